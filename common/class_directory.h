@@ -1,0 +1,25 @@
+#pragma once
+// The class directory `filename`: a count, then each class's key and term.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/class_file.h"
+
+namespace tally {
+
+constexpr int kMaxClasses = 100;
+
+struct ClassEntry {
+  std::string class_key;   // class name, "." and the period character ("MATH.3")
+  std::string class_term;  // one character
+  bool operator==(const ClassEntry&) const = default;
+};
+
+// Reads both written forms alike. At most kMaxClasses entries are kept.
+std::vector<ClassEntry> read_class_directory(std::string_view bytes);
+
+// Setup writes "key,term" per line; the gradebook writes key and term on separate lines.
+std::string class_directory_text(const std::vector<ClassEntry>& entries, FileLayout layout);
+
+}  // namespace tally

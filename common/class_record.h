@@ -1,0 +1,60 @@
+#pragma once
+// The class record held in memory while a class is worked on, and the working values beside it.
+// Tables are 1-based: slot 0 of every table exists and is not used.
+#include <array>
+#include <string>
+#include <vector>
+
+namespace tally {
+
+constexpr int kMaxStudents = 100;     // room in memory; setup accepts 90
+constexpr int kMaxAssignments = 50;
+constexpr int kMaxCategories = 7;
+constexpr int kCategorySlots = 15;    // codes up to 2 x 7 = 14 fit
+constexpr int kOverallSlot = 16;      // category_average slot of the overall average
+
+struct Student {
+  std::string name;          // last name first; may hold commas
+  float grade_level = 0;
+  std::string id;
+  std::string conduct;       // conduct grade and status marks; may be empty
+  std::string tag;           // three random characters given when the student was added
+};
+
+struct Category {
+  float weight = 0;
+  std::string title;
+};
+
+struct Assignment {
+  std::string name;          // name and date as typed; "Extra ..." for extra credit
+  std::string category;      // category code: "1".."7", or n + c for extra credit
+};
+
+struct ClassRecord {
+  int grading_option = 0;                 // 1 to 4
+  int category_count = 0;                 // n, 1 to 7
+  int student_count = 0;
+  int assignment_count = 0;               // 0 to 50
+  std::array<float, 3> noncounting_category{};
+  std::array<float, 4> letter_minimum{};  // A, B, C, D
+  std::string reserved_text;
+
+  std::array<Student, kMaxStudents + 1> students{};
+  std::array<Category, kCategorySlots + 1> categories{};
+  std::array<Assignment, kMaxAssignments + 1> assignments{};
+  // grades[student][assignment]
+  std::vector<std::array<std::string, kMaxAssignments + 1>> grades =
+      std::vector<std::array<std::string, kMaxAssignments + 1>>(kMaxStudents + 1);
+
+  // Working values, never stored in the class files.
+  std::vector<std::array<float, kOverallSlot + 1>> category_average =
+      std::vector<std::array<float, kOverallSlot + 1>>(kMaxStudents + 1);
+  std::array<std::string, kMaxStudents + 1> letter_grade{};
+  std::array<std::string, kMaxStudents + 1> student_comment{};
+  int pending_assignment_count = 0;
+
+  float overall_average(int student) const { return category_average[student][kOverallSlot]; }
+};
+
+}  // namespace tally

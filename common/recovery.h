@@ -1,0 +1,50 @@
+#pragma once
+// Disk and device error recovery: names the failure on a cleared screen, asks for a disk and
+// a drive letter where that helps, and tells the program where to continue.
+#include <string>
+
+#include "common/console.h"
+#include "common/failure.h"
+#include "common/settings.h"
+
+namespace tally {
+
+// Selectors the operations set before they start.
+struct RecoveryState {
+  int retry_point = 0;        // 0 hand-over, 1 class load, 2 save, 3 class selection
+  int end_of_file_point = 0;  // 2 main file being read, 3 grades file being read
+  int program_disk_flag = 0;  // 1: ask for the program disk
+  int menu_reached = 0;       // 1 once the gradebook's main menu has been shown
+  int location = 0;           // program location shown beside the failure code
+};
+
+// Where the gradebook (or the copier) goes on after the routine.
+enum class Continuation {
+  kStartUp,             // install again, read `sets` again, first screen
+  kMainMenu,            // gradebook main menu; copier: its new-class-name screen
+  kClassSelection,      // class selection; copier: its class list
+  kReloadClass,         // load the class again (new data drive letter)
+  kRestartSave,         // save again from its beginning (new data drive letter)
+  kStartMenuProgram,    // start the main-menu program from the new program drive
+  kAfterMainFileRead,   // end of the main file: go on with the grades file
+  kAfterGradesFileRead, // end of the grades file: go on with `personal`
+};
+
+// The gradebook and copier form. data_drive is the two-character prefix shown in the
+// messages. May change settings.program_drive or settings.data_drive_letter (the key typed).
+Continuation recover(Console& console, Settings& settings, RecoveryState& state,
+                     const std::string& data_drive, const Failure& failure);
+
+// Setup's form.
+struct SetupRecoveryState {
+  int program_disk_flag = 0;
+  bool escape_allowed = false;  // set by the student list
+};
+
+enum class SetupContinuation { kSetupMenu, kStudentListResume };
+
+// drive_prefix is setup's data drive prefix ("B:"), changed by a typed drive letter.
+SetupContinuation recover_setup(Console& console, SetupRecoveryState& state,
+                                std::string& drive_prefix, const Failure& failure);
+
+}  // namespace tally

@@ -1,0 +1,38 @@
+#pragma once
+// The settings file `sets`: 13 items, one per line.
+#include <string>
+#include <string_view>
+
+namespace tally {
+
+struct Settings {
+  float window_background = 0;
+  float text_color = 0;
+  float screen_background = 0;
+  float hint_color = 0;
+  float highlight_color = 0;
+  float printer_escape = 0;
+  float printer_heading_on = 0;
+  float printer_heading_off = 0;
+  std::string program_drive;
+  std::string data_drive_letter;
+  std::string printer_spacing_command;
+  std::string printer_spacing_reset;
+  float printer_form_feed = 0;
+};
+
+// A whole-number setting as the screens use it (rounded to the nearest whole number).
+int as_whole(float value);
+
+// The reader of the three screen programs: 8 numbers, 4 texts, 1 number by the item rule.
+// Throws Failure(kReadPastEnd) when the file ends before the 13th item.
+Settings parse_settings(std::string_view bytes);
+
+// The order form's reader: 8 whole numbers each followed by a skip to the next line, the first
+// character of each of the next 4 lines, then a whole number.
+Settings parse_orderform_settings(std::string_view bytes);
+
+// All 13 items one per line, CR LF: numbers in the number form, texts unchanged.
+std::string settings_file_text(const Settings& settings);
+
+}  // namespace tally

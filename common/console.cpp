@@ -93,10 +93,17 @@ Key Console::read_key() {
   return *key;
 }
 
-void Console::flush_keys() { backend_.discard_typeahead(); }
+void Console::flush_keys() {
+  if (armed_.empty()) {
+    backend_.discard_typeahead();
+  } else {
+    backend_.discard_typeahead_except(armed_);
+  }
+}
 
 std::string Console::read_line(std::size_t max_length) {
-  const int start_row = row_, start_col = std::min(col_, kScreenCols);
+  if (col_ > kScreenCols) new_line();  // the text before the field filled its row
+  const int start_row = row_, start_col = col_;
   const std::size_t room = static_cast<std::size_t>(kScreenCols - start_col);
   const std::size_t limit = std::min(max_length, room);
   std::string line;

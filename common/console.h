@@ -51,6 +51,13 @@ class ConsoleBackend {
   virtual void discard_typeahead() = 0;
   // Drops only those typed-ahead keys that are in the set, keeping the others in order.
   virtual void discard_typeahead_of(const std::set<Key>& keys) = 0;
+  // Drops the typed-ahead keys that are not in the set, keeping those that are in order.
+  // Armed keys are events rather than typed text, so emptying the type-ahead must not lose
+  // them. The fallback drops everything; backends override it to keep the set.
+  virtual void discard_typeahead_except(const std::set<Key>& keep) {
+    (void)keep;
+    discard_typeahead();
+  }
   virtual void beep() = 0;
   virtual void tone() = 0;
   // Gives the terminal back (before another program replaces this one).
@@ -91,9 +98,11 @@ class Console {
   // Keys. Each read first shows the screen. An armed key throws TrappedKey.
   std::optional<Key> poll_key();
   Key read_key();
+  // Empties the type-ahead; presses of armed keys stay and are thrown by the next read.
   void flush_keys();
   // Typed-line input at the cursor with echo and Backspace; Enter ends it. The line stays
-  // inside the row (at most up to column 80, and at most max_length bytes).
+  // inside the row (at most up to column 79, and at most max_length bytes). A cursor left
+  // past column 80 by the text before it starts the field at the next line.
   std::string read_line(std::size_t max_length = kScreenCols);
 
   void arm_traps(const std::set<Key>& keys);  // drops armed keys already typed ahead

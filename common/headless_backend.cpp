@@ -12,6 +12,10 @@ void HeadlessBackend::discard_typeahead_of(const std::set<Key>& keys) {
   std::erase_if(typeahead_, [&](const Key& k) { return keys.count(k) > 0; });
 }
 
+void HeadlessBackend::discard_typeahead_except(const std::set<Key>& keep) {
+  std::erase_if(typeahead_, [&](const Key& k) { return keep.count(k) == 0; });
+}
+
 std::optional<Key> HeadlessBackend::next_key(bool wait) {
   std::deque<Key>& source = !typeahead_.empty() ? typeahead_ : script_;
   if (!source.empty()) {

@@ -19,6 +19,7 @@ class HeadlessBackend : public ConsoleBackend {
   std::optional<Key> next_key(bool wait) override;
   void discard_typeahead() override { typeahead_.clear(); }
   void discard_typeahead_of(const std::set<Key>& keys) override;
+  void discard_typeahead_except(const std::set<Key>& keep) override;
   void beep() override { ++beeps_; }
   void tone() override { ++tones_; }
   void suspend() override { ++suspends_; }

@@ -31,19 +31,25 @@ enum class Continuation {
 };
 
 // The gradebook and copier form. data_drive is the two-character prefix shown in the
-// messages. May change settings.program_drive or settings.data_drive_letter (the key typed).
+// messages. The typed key is stored unchecked as settings.program_drive (retry_point 0) or
+// settings.data_drive_letter (1 to 3); a key that names no drive makes the restarted
+// operation fail and come back here. Text in the colour of its background (all colours are 0
+// before `sets` is read) is shown white on black. An armed key pressed at the prompt throws
+// TrappedKey like any other key wait, which leaves the routine to the program's dispatcher.
 Continuation recover(Console& console, Settings& settings, RecoveryState& state,
                      const std::string& data_drive, const Failure& failure);
 
 // Setup's form.
 struct SetupRecoveryState {
-  int program_disk_flag = 0;
-  bool escape_allowed = false;  // set by the student list
+  int program_disk_flag = 0;    // setup's program_disk_wanted: ask for the program disk
+  bool escape_allowed = false;  // setup's roster_menu_active: on at the student list
 };
 
 enum class SetupContinuation { kSetupMenu, kStudentListResume };
 
-// drive_prefix is setup's data drive prefix ("B:"), changed by a typed drive letter.
+// drive_prefix is setup's data drive prefix ("B:"), changed by a typed drive letter (any key
+// that is not a letter gives "A:"). Drawn in the current colours; the key wait empties the
+// type-ahead first, as all of setup's waits do.
 SetupContinuation recover_setup(Console& console, SetupRecoveryState& state,
                                 std::string& drive_prefix, const Failure& failure);
 

@@ -8,12 +8,13 @@ namespace tally {
 // 1-13; the cursor is left at row 4, column 1.
 void clear_and_title(Console& console);
 
-// Framed window with a two-column right shadow and a bottom shadow; covers rows top to
-// top + height + 1 and columns left to left + width + 1. width is 3 to 67.
+// Framed window in the current colours with a two-column right shadow and a bottom shadow;
+// covers rows top to top + height + 1 and columns left to left + width + 1. width is 3 to 67
+// and height at least 1 (other values are folded into that range).
 void draw_window(Console& console, int top, int left, int height, int width);
 
 // One key; a first character code above 96 is lowered by 32 (so "q" gives "Q" and "{" "[").
-// Keys typed ahead are read first.
+// Keys typed ahead are read first. Like every key read, an armed key throws TrappedKey.
 Key wait_key(Console& console);
 // Setup's waits: the type-ahead is emptied first and the key is returned unchanged.
 Key flush_and_wait_key(Console& console);

@@ -1,0 +1,216 @@
+#include "common/recovery.h"
+
+#include <string>
+
+#include "common/number_text.h"
+#include "common/screen.h"
+
+namespace tally {
+
+namespace {
+
+// What the gradebook and copier form does after naming the failure.
+enum class NextStep { kAskForDisk, kWaitForKey, kMainFileEnded, kGradesFileEnded,
+                      kClassSelection, kMainMenu };
+
+bool is_letter(const Key& key) {
+  if (key.size() != 1) return false;
+  const char c = key[0];
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// Printable keys are shown as typed; control and extended keys show nothing.
+void show_key(Console& console, int row, int col, const Key& key) {
+  if (key.size() == 1 && static_cast<unsigned char>(key[0]) >= 32) console.print_at(row, col, key);
+}
+
+// The settings' colours, except that text in the colour of its background (as before `sets`
+// has been read, when everything is 0) is shown white on black instead.
+void set_message_colours(Console& console, const Settings& settings) {
+  const int text = as_whole(settings.text_color);
+  const int background = as_whole(settings.window_background);
+  if ((text & 15) == (background & 7)) {
+    console.color(7, 0);
+  } else {
+    console.color(text, background);
+  }
+}
+
+NextStep name_failure(Console& console, RecoveryState& state, const std::string& data_drive,
+                      int code) {
+  switch (code) {
+    case kPathNotFound:
+      console.print_at(10, 30, "DRIVE " + data_drive + " IS NOT AVAILABLE");
+      return NextStep::kAskForDisk;
+    case kDiskNotReady:
+    case kDeviceIoError:
+    case kDiskMediaError:
+      console.print_at(8, 28, "DISK NOT READY IN DRIVE " + data_drive);
+      return NextStep::kAskForDisk;
+    case kDeviceFault:
+    case kDeviceTimeout:
+    case kDeviceUnavailable:
+    case kOutOfPaper:
+      console.print_at(8, 28, "CHECK PRINTER.");
+      return NextStep::kWaitForKey;
+    case kWriteProtected:
+      console.print_at(8, 28, "DISK IS WRITE PROTECTED ");
+      return NextStep::kAskForDisk;
+    case kFileNotFound:
+    case kBadFileMode:
+      console.print_at(8, 28, "FILE NOT FOUND IN DRIVE " + data_drive);
+      return NextStep::kAskForDisk;
+    case kDiskFull:
+      console.print_at(8, 15, "DISK FULL");
+      return NextStep::kWaitForKey;
+    case kReadPastEnd:
+      if (state.end_of_file_point == 2) return NextStep::kMainFileEnded;
+      if (state.end_of_file_point == 3) return NextStep::kGradesFileEnded;
+      return NextStep::kAskForDisk;
+    case kBadFileNumber:
+      return NextStep::kClassSelection;
+    case kOutOfMemory:
+      return NextStep::kMainMenu;
+    default:
+      return NextStep::kAskForDisk;
+  }
+}
+
+void ask_for_disk(Console& console, RecoveryState& state) {
+  if (state.program_disk_flag == 1) {
+    state.program_disk_flag = 0;
+    console.print_at(12, 17, "INSERT PROGRAM DISK AND ENTER DRIVE (A-G)");
+  } else {
+    console.print_at(12, 24, "INSERT DATA DISK AND ENTER DRIVE (A-G)");
+  }
+  console.print_at(14, 35, "<*>ESCAPE");
+}
+
+Continuation act_on_key(Console& console, Settings& settings, RecoveryState& state,
+                        const Key& key) {
+  if (key == "*") return state.menu_reached == 1 ? Continuation::kMainMenu : Continuation::kStartUp;
+  switch (state.retry_point) {
+    case 0:
+      settings.program_drive = key;
+      clear_and_title(console);
+      state.retry_point = 0;
+      console.print_at(12, 35, "One Moment");
+      return Continuation::kStartMenuProgram;
+    case 1:
+      settings.data_drive_letter = key;
+      return Continuation::kReloadClass;
+    case 2:
+      settings.data_drive_letter = key;
+      return Continuation::kRestartSave;
+    case 3:
+      settings.data_drive_letter = key;
+      return Continuation::kClassSelection;
+    default:
+      return Continuation::kClassSelection;
+  }
+}
+
+}  // namespace
+
+Continuation recover(Console& console, Settings& settings, RecoveryState& state,
+                     const std::string& data_drive, const Failure& failure) {
+  set_message_colours(console, settings);
+  clear_and_title(console);
+  console.print_at(1, 25, number_text(static_cast<float>(failure.code())) +
+                              number_text(static_cast<float>(state.location)));
+
+  switch (name_failure(console, state, data_drive, failure.code())) {
+    case NextStep::kMainFileEnded:
+      state.end_of_file_point = 0;
+      return Continuation::kAfterMainFileRead;
+    case NextStep::kGradesFileEnded:
+      state.end_of_file_point = 0;
+      return Continuation::kAfterGradesFileRead;
+    case NextStep::kClassSelection:
+      return Continuation::kClassSelection;
+    case NextStep::kMainMenu:
+      return Continuation::kMainMenu;
+    case NextStep::kAskForDisk:
+      ask_for_disk(console, state);
+      break;
+    case NextStep::kWaitForKey:
+      break;
+  }
+  const Key key = wait_key(console);
+  show_key(console, 13, 40, key);
+  return act_on_key(console, settings, state, key);
+}
+
+namespace {
+
+enum class SetupNextStep { kAskForDisk, kWaitForKey, kProgramError };
+
+SetupNextStep name_setup_failure(Console& console, const std::string& drive_prefix, int code) {
+  switch (code) {
+    case kPathNotFound:
+      console.print_at(8, 28, "INCORRECT DRIVE DESIGNATION");
+      console.print_at(10, 30, "DRIVE " + drive_prefix + " IS NOT AVAILABLE");
+      return SetupNextStep::kAskForDisk;
+    case kDiskNotReady:
+    case kDeviceIoError:
+    case kDiskMediaError:
+      console.print_at(8, 28, "DISK NOT READY IN DRIVE " + drive_prefix);
+      return SetupNextStep::kAskForDisk;
+    case kDeviceFault:
+    case kDeviceTimeout:
+    case kDeviceUnavailable:
+    case kOutOfPaper:
+      console.print_at(8, 28, "CHECK THE PRINTER OR CABLE AND HIT <ENTER>.");
+      return SetupNextStep::kWaitForKey;
+    case kWriteProtected:
+      console.print_at(8, 28, "DISK IS WRITE PROTECTED ");
+      console.print_at(10, 30, "DRIVE " + drive_prefix + " IS NOT AVAILABLE.");
+      return SetupNextStep::kAskForDisk;
+    case kFileNotFound:
+    case kBadFileMode:
+      console.print_at(8, 28, "FILE NOT FOUND IN DRIVE " + drive_prefix);
+      return SetupNextStep::kAskForDisk;
+    case kDiskFull:
+      console.print_at(8, 15, "DISK FULL - INSERT FORMATTED DISK AND DRIVE DESIGNATION");
+      return SetupNextStep::kWaitForKey;
+    case kBadFileName:
+    case kBadFileNumber:
+      console.print_at(8, 25, "PROGRAM ERROR #" + number_text(static_cast<float>(code)));
+      return SetupNextStep::kProgramError;
+    default:
+      return SetupNextStep::kAskForDisk;
+  }
+}
+
+}  // namespace
+
+SetupContinuation recover_setup(Console& console, SetupRecoveryState& state,
+                                std::string& drive_prefix, const Failure& failure) {
+  clear_and_title(console);
+  const SetupNextStep next = name_setup_failure(console, drive_prefix, failure.code());
+  if (next == SetupNextStep::kProgramError) {
+    flush_and_wait_key(console);
+    return SetupContinuation::kSetupMenu;
+  }
+  if (next == SetupNextStep::kAskForDisk) {
+    if (state.program_disk_flag == 1) {
+      state.program_disk_flag = 0;
+      console.print_at(12, 17, "INSERT PROGRAM DISK AND ENTER DRIVE DESIGNATION (A-G)");
+    } else {
+      console.print_at(12, 17, "INSERT DATA DISK AND ENTER DRIVE DESIGNATION (A-G)");
+    }
+  }
+  console.print_at(19, 35, "<*> ESCAPE");
+  if (state.escape_allowed) {
+    console.print_at(21, 10, "<@> EXIT PROGRAM <WARNING -- ANYTHING NOT SAVED WILL BE LOST>");
+  }
+  const Key key = flush_and_wait_key(console);
+  if (state.escape_allowed && key == "@") return SetupContinuation::kSetupMenu;
+  if (state.escape_allowed && key == "*") return SetupContinuation::kStudentListResume;
+  if (key == "*") return SetupContinuation::kSetupMenu;
+  drive_prefix = (is_letter(key) ? key : Key("A")) + ":";
+  clear_and_title(console);
+  return SetupContinuation::kSetupMenu;
+}
+
+}  // namespace tally

@@ -10,19 +10,27 @@
 
 namespace tally {
 
-// The executable for a program file name: "QV.EXE" (any case) is `qv`; ".EXE" is dropped and
-// the executable beside the running one is matched without regard to case ("qvcpycls.exe"
-// finds QVCPYCLS).
+// The folder the programs are taken from: that of the running executable.
+std::filesystem::path program_folder();
+
+// The executable for a program file name, matched without regard to case with ".EXE"
+// dropped: "QV.EXE" is qv, "SETUP.EXE" setup, "GRADEBOOK" gradebook, "QVCPYCLS.EXE"
+// QVCPYCLS, "ORDERFORM" orderform. Failure(kFileNotFound) for any other name.
 std::filesystem::path program_executable(std::string_view program_file);
 
-// Replaces this program by the named one. Failure(kPathNotFound) when the program drive's
-// folder does not exist, Failure(kFileNotFound) when there is no such program. The console
-// gives the terminal back before the program is replaced. Returns only by throwing, unless a
-// test replaces the exec step (set_exec_for_tests).
+// Replaces this program by the named one. Failure(kBadFileName) when the program drive is
+// not one letter (a program drive of "B:" gives "B::QV.EXE"),
+// Failure(kPathNotFound) when the program drive's folder does not exist,
+// Failure(kFileNotFound) when there is no such program. The console gives the terminal back
+// before the program is replaced. Returns only by throwing, unless a test replaces the exec
+// step (set_exec_for_tests).
 void hand_over(Console& console, const Drives& drives, std::string_view program_drive,
                std::string_view program_file);
 
+// Test hooks. An exec step replaces execv (it gets the executable chosen); a program folder
+// replaces that of the running executable. An empty step or folder restores the real one.
 using ExecStep = std::function<void(const std::filesystem::path& executable)>;
 void set_exec_for_tests(ExecStep step);
+void set_program_folder_for_tests(std::filesystem::path folder);
 
 }  // namespace tally

@@ -1,7 +1,9 @@
 #pragma once
 // The printer channel "LPT1": the file LPT1 in the start directory, opened for appending.
 // Bytes go through unchanged, control codes included. A teacher may put a symlink to a
-// printer device or a FIFO read by lpr in its place.
+// printer device or a FIFO read by lpr in its place. The channel is opened at the first
+// send and stays open (a FIFO reader sees one stream) until close() or the end of the object.
+#include <chrono>
 #include <filesystem>
 #include <string_view>
 
@@ -9,12 +11,28 @@ namespace tally {
 
 class Printer {
  public:
-  explicit Printer(std::filesystem::path start_dir);
-  // Failure(kDeviceFault), kOutOfPaper or kDeviceTimeout when the printer can't take the bytes.
+  // stall_limit: how long the printer may take no bytes at all before that is a timeout.
+  explicit Printer(std::filesystem::path start_dir,
+                   std::chrono::milliseconds stall_limit = std::chrono::seconds(30));
+  ~Printer();
+  Printer(Printer&& other) noexcept;
+  Printer& operator=(Printer&& other) noexcept;
+  Printer(const Printer&) = delete;
+  Printer& operator=(const Printer&) = delete;
+
+  // Failure(kDeviceFault) when the channel can't be opened or written (a FIFO with no
+  // reader, a reader that went away), kOutOfPaper when the device or disk is full,
+  // kDeviceTimeout when the printer took no bytes for the stall limit. After a failure the
+  // next send opens the channel again.
   void send(std::string_view bytes);
+  void close();
 
  private:
+  void open_channel();
+
   std::filesystem::path path_;
+  std::chrono::milliseconds stall_limit_;
+  int fd_ = -1;
 };
 
 }  // namespace tally

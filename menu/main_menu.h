@@ -1,0 +1,19 @@
+#pragma once
+// The suite's main menu (qv): reads `sets`, shows the choices and starts the chosen program
+// in its place. Disk failures go through the recovery screen; a program that is not
+// installed is reported on the menu itself.
+#include "common/console.h"
+#include "common/drives.h"
+
+namespace tally {
+
+enum class MenuOutcome {
+  kLeftToSystem,  // the teacher chose to leave the suite
+  kHandedOver,    // another program was started (returns only when the start is simulated)
+};
+
+// Runs until the teacher leaves or another program has been started. InputEnded passes
+// through when no more keys can arrive.
+MenuOutcome run_main_menu(Console& console, Drives& drives);
+
+}  // namespace tally

@@ -1,0 +1,102 @@
+// Class selection: the class list read from `filename`, choosing a class, striking one from
+// the list held in memory.
+#include <cmath>
+
+#include "common/number_text.h"
+#include "common/screen.h"
+#include "gradebook/operations.h"
+
+namespace tally {
+
+namespace {
+
+// Entries 1-19 fill rows 4-22 at column 1 and entries 20-40 rows 5-25 at column 40. Later
+// entries follow on the next lines from column 1, scrolling the list up as they go.
+void show_entry(Console& con, int number, const ClassEntry& entry) {
+  const std::string line = number_text(static_cast<float>(number)) + ". PERIOD " +
+                           period_of(entry.class_key) + " " + class_name_of(entry.class_key) +
+                           ", TERM " + entry.class_term;
+  if (number <= 19) {
+    con.print_at(number + 3, 1, line);
+  } else if (number <= 40) {
+    con.print_at(number - 15, 40, line);
+  } else {
+    con.new_line();
+    con.print(line);
+  }
+}
+
+std::string trimmed(const std::string& text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// The entry a typed answer names, 0 when it names none. A fractional value that lies in
+// range is rounded to the nearest entry, halves to even.
+int entry_number(const std::string& answer, int class_count) {
+  const double value = typed_value(answer);
+  if (!(value >= 1 && value <= class_count)) return 0;
+  return static_cast<int>(std::nearbyint(value));
+}
+
+void strike_class(Gradebook& gb, int number) {
+  gb.directory.erase(gb.directory.begin() + (number - 1));
+  gb.class_count -= 1;
+}
+
+}  // namespace
+
+Step class_selection(Gradebook& gb) {
+  leave_class(gb);
+  gb.recovery.retry_point = 3;
+  gb.data_drive = gb.settings.data_drive_letter + ":";
+  clear_and_title(gb.console);
+  gb.console.print_at(12, 35, "ONE MOMENT");
+  gb.recovery.location = kLocationReadDirectory;
+  gb.directory = read_class_directory(gb.drives.read_file(gb.data_drive + "filename"));
+  gb.class_count = static_cast<int>(gb.directory.size());
+  return {&class_list};
+}
+
+Step class_list(Gradebook& gb) {
+  Console& con = gb.console;
+  const Colors c = colors(gb);
+  con.color(c.text, c.window_background);
+  clear_and_title(con);
+  for (int i = 1; i <= static_cast<int>(gb.directory.size()); ++i) {
+    show_entry(con, i, gb.directory[i - 1]);
+  }
+  gb.class_count = static_cast<int>(gb.directory.size());
+
+  for (;;) {
+    con.foreground(c.hint);
+    con.print_at(1, 23, "<*> ESCAPE  <D>ELETE CLASS   <Q>UIT");
+    con.foreground(c.text);
+    con.print_at(2, 30, std::string(40, ' '));
+    con.print_at(2, 30, "ENTER NUMBER OF CLASS  ");
+    const std::string answer = trimmed(con.read_line());
+
+    if (answer == "Q" || answer == "q") return {};
+    if (answer == "*") return {&fresh_start};
+    if (answer == "D" || answer == "d") {
+      con.foreground(c.hint);
+      con.print_at(2, 30, "DELETE WHICH CLASS     ? ");
+      const std::string which = con.read_line();
+      if (trimmed(which) == "*") continue;
+      if (const int number = entry_number(which, gb.class_count)) {
+        strike_class(gb, number);
+        return {&class_list};
+      }
+      con.beep();
+      continue;
+    }
+    if (const int number = entry_number(answer, gb.class_count)) {
+      gb.current_class = number;
+      return {&class_load};
+    }
+    con.beep();
+  }
+}
+
+}  // namespace tally

@@ -1,0 +1,89 @@
+// What the trapped keys start, and the way back into the operation that was interrupted by a
+// roster or assignment change. An operation not built yet is `not_available`; putting the
+// real operation in its place is the whole change.
+#include <vector>
+
+#include "common/screen.h"
+#include "gradebook/operations.h"
+
+namespace tally {
+
+namespace {
+
+constexpr int kUnchanged = 0;
+
+struct KeyAction {
+  Key key;
+  int operation_code;  // what current_operation becomes, or kUnchanged
+  Operation start;
+};
+
+// Keys are strings, so the table is built on first use.
+const std::vector<KeyAction>& key_actions() {
+  static const std::vector<KeyAction> actions = {
+    {function_key(1), kOperationClassRoll, &not_available},    // class roll
+    {function_key(2), kOperationGradeEntry, &not_available},   // grade entry
+    {function_key(3), kOperationViewGrades, &not_available},   // view, print or change grades
+    {function_key(4), kUnchanged, &not_available},             // assignment name change
+    {function_key(5), kOperationReports, &not_available},      // summary and progress reports
+    {function_key(6), kUnchanged, &not_available},             // add a student
+    {function_key(7), kUnchanged, &not_available},             // change or delete a student
+    {function_key(8), kUnchanged, &not_available},             // alphabetize the roll
+    {function_key(9), kUnchanged, &not_available},             // drop lowest grades
+    {function_key(10), kUnchanged, &save},
+    {keys::kEsc, kOperationMainMenu, &main_menu},
+    {keys::kCtrlEnd, kUnchanged, &end_screen},
+  };
+  return actions;
+}
+
+struct ResumePoint {
+  int operation_code;
+  Operation resume;
+};
+
+const ResumePoint kResumePoints[] = {
+    {kOperationClassRoll, &not_available},         // the class roll from its start
+    {kOperationGradeEntryResume, &not_available},  // grade entry of the same assignment
+    {kOperationViewGrades, &not_available},        // the view of the chosen category
+    {kOperationMainMenu, &main_menu},
+    {kOperationReports, &not_available},           // averages, then the class summary
+    {kOperationGradeEntry, &not_available},        // grade entry from its start
+    {kOperationClassRollListing, &not_available},  // the listing, without the printer question
+};
+
+}  // namespace
+
+std::set<Key> dispatched_keys() {
+  std::set<Key> keys;
+  for (const KeyAction& action : key_actions()) keys.insert(action.key);
+  return keys;
+}
+
+void adopt_pending_count(ClassRecord& record) {
+  if (record.pending_assignment_count > record.assignment_count) {
+    record.assignment_count = record.pending_assignment_count;
+  }
+}
+
+Step dispatch_key(Gradebook& gb, const Key& key) {
+  if (!gb.class_open) return {&start_up};  // keys are off without a class; never reached
+  adopt_pending_count(gb.record);
+  for (const KeyAction& action : key_actions()) {
+    if (action.key != key) continue;
+    if (action.operation_code != kUnchanged) gb.current_operation = action.operation_code;
+    return {action.start};
+  }
+  return {&main_menu};
+}
+
+Step resume_current_operation(Gradebook& gb) {
+  close_side_panel(gb.console);
+  adopt_pending_count(gb.record);
+  for (const ResumePoint& point : kResumePoints) {
+    if (point.operation_code == gb.current_operation) return {point.resume};
+  }
+  return {&main_menu};
+}
+
+}  // namespace tally

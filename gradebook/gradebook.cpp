@@ -1,0 +1,61 @@
+#include "gradebook/gradebook.h"
+
+#include <cstdio>
+#include <ctime>
+
+namespace tally {
+
+std::chrono::year_month_day system_today() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return std::chrono::year_month_day{std::chrono::year{local.tm_year + 1900},
+                                     std::chrono::month{static_cast<unsigned>(local.tm_mon + 1)},
+                                     std::chrono::day{static_cast<unsigned>(local.tm_mday)}};
+}
+
+std::string date_text(std::chrono::year_month_day date) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%02u-%02u-%04d", static_cast<unsigned>(date.month()),
+                static_cast<unsigned>(date.day()), static_cast<int>(date.year()));
+  return text;
+}
+
+Gradebook::Gradebook(Console& console_in, std::filesystem::path start_dir, Clock today_in)
+    : GradebookValues(),
+      console(console_in),
+      drives(start_dir),
+      printer(start_dir),
+      today(std::move(today_in)) {}
+
+const ClassEntry& Gradebook::current_entry() const {
+  static const ClassEntry kNone;
+  if (current_class < 1 || current_class > static_cast<int>(directory.size())) return kNone;
+  return directory[current_class - 1];
+}
+
+Colors colors(const Gradebook& gb) {
+  const Settings& s = gb.settings;
+  return Colors{as_whole(s.window_background), as_whole(s.text_color),
+                as_whole(s.screen_background), as_whole(s.hint_color),
+                as_whole(s.highlight_color)};
+}
+
+void leave_class(Gradebook& gb) {
+  gb.class_open = false;
+  gb.console.disarm_traps();
+}
+
+std::string class_name_of(const std::string& class_key) {
+  return class_key.size() >= 2 ? class_key.substr(0, class_key.size() - 2) : "";
+}
+
+std::string class_name_with_dot(const std::string& class_key) {
+  return class_key.empty() ? "" : class_key.substr(0, class_key.size() - 1);
+}
+
+std::string period_of(const std::string& class_key) {
+  return class_key.empty() ? "" : class_key.substr(class_key.size() - 1);
+}
+
+}  // namespace tally

@@ -1,0 +1,21 @@
+// The gradebook program: on the real terminal, in the directory it was started from.
+#include <exception>
+#include <filesystem>
+#include <iostream>
+
+#include "common/console.h"
+#include "common/terminal_backend.h"
+#include "gradebook/operations.h"
+
+int main() {
+  try {
+    auto backend = tally::open_terminal_backend();
+    tally::Console console(*backend);
+    tally::Gradebook gradebook(console, std::filesystem::current_path());
+    return tally::run_gradebook(gradebook);
+  } catch (const std::exception& error) {
+    // The terminal has been given back by now (the backend is gone).
+    std::cerr << "gradebook: " << error.what() << "\n";
+    return 2;
+  }
+}

@@ -1,0 +1,90 @@
+#pragma once
+// A start directory for the gradebook tests: `sets`, a data drive B with three classes in
+// the gradebook's own file layout, an empty drive C for backups and a program drive A.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "common/console.h"
+#include "gradebook/gradebook.h"
+#include "gradebook/operations.h"
+#include "support/test_support.h"
+
+namespace tally::testing {
+
+// Colours of the test `sets`.
+constexpr int kWindowBg = 1, kText = 15, kScreenBg = 0, kHint = 14, kHighlight = 3;
+
+inline const std::string kSets =
+    " 1 \r\n 15 \r\n 0 \r\n 14 \r\n 3 \r\n 27 \r\n 14 \r\n 20 \r\nA\r\nB\r\nA\r\n2\r\n 12 \r\n";
+
+inline const std::string kDirectory =
+    " 3 \r\nALGEBRA.3\r\n1\r\nHISTORY.5\r\n2\r\nART.7\r\n1\r\n";
+
+inline const std::string kAlgebraMain =
+    " 3 , 2 , 2 , 2 , 0 , 0 , 0 , 89.5 , 79.5 , 69.5 , 59.5 \r\n"
+    "\r\n"
+    "ADAMS, JOHN\r\n 9 \r\n20411\r\n\r\nKQW\r\n"
+    "BAKER, MARIA\r\n 10 \r\n20417\r\nA\r\nTRB\r\n"
+    " .6 \r\nHomework\r\n .4 \r\nTests\r\n";
+inline const std::string kAlgebraGrades =
+    "Homework 1  09-05\r\n1\r\n95\r\nm-\r\n"
+    "Test 1, chapter 2\r\n2\r\n88\r\nnw\r\n";
+
+// No assignments, and so no grades file on the disk.
+inline const std::string kHistoryMain =
+    " 1 , 1 , 1 , 0 , 0 , 0 , 0 , 89.5 , 79.5 , 69.5 , 59.5 \r\n"
+    "\r\n"
+    "LOPEZ, ISABELLA\r\n 11 \r\n30102\r\n\r\nHVA\r\n"
+    " 1 \r\nReading\r\n";
+
+inline const std::string kArtMain =
+    " 2 , 1 , 1 , 1 , 0 , 0 , 0 , 89.5 , 79.5 , 69.5 , 59.5 \r\n"
+    "\r\n"
+    "PATEL, PRIYA\r\n 11 \r\n30127\r\n\r\nUGK\r\n"
+    " 1 \r\nProjects\r\n";
+inline const std::string kArtGrades = "Still life\r\n1\r\n91\r\n";
+
+inline const std::string kPersonal = "Dana Brooks\r\nLincoln High School, Springfield\r\n555-0142\r\n";
+
+inline std::chrono::year_month_day test_today() {
+  using namespace std::chrono;
+  return year_month_day{year{2024}, month{3}, day{15}};
+}
+
+class GradebookTest : public ::testing::Test {
+ protected:
+  GradebookTest() {
+    dir.write("sets", kSets);
+    dir.write("A/README.TXT", "program disk\r\n");
+    dir.write("B/filename", kDirectory);
+    dir.write("B/ALGEBRA.31", kAlgebraMain);
+    dir.write("B/ALGEBRA.31G", kAlgebraGrades);
+    dir.write("B/HISTORY.52", kHistoryMain);
+    dir.write("B/ART.71", kArtMain);
+    dir.write("B/ART.71G", kArtGrades);
+    dir.write("B/personal", kPersonal);
+    std::filesystem::create_directory(dir.path() / "C");
+    gb = std::make_unique<Gradebook>(hc.console, dir.path(), &test_today);
+  }
+
+  // Keys typed one by one; "\r" is Enter.
+  void type(const std::string& text) { hc.backend.script_text(text); }
+  void press(const Key& key) { hc.backend.script(key); }
+  // Runs until the scripted keys are used up; returns the program's exit code.
+  int run() { return run_gradebook(*gb); }
+  int run_from(Operation first) { return run_gradebook(*gb, Step{first}); }
+
+  // Enter at the page title, then the class of that number: the main menu of that class.
+  void open_class(int number) { type("\r" + std::to_string(number) + "\r"); }
+
+  std::uint8_t attr(int row, int col) const { return hc.console.cell(row, col).attr; }
+
+  ScratchDir dir;
+  HeadlessConsole hc;
+  std::unique_ptr<Gradebook> gb;
+};
+
+}  // namespace tally::testing

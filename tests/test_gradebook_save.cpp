@@ -1,0 +1,262 @@
+// Saving a class, backup copies, failures while saving, and the end screen.
+#include <filesystem>
+#include <optional>
+
+#include "common/handover.h"
+#include "test_gradebook_fixture.h"
+
+namespace tally::testing {
+namespace {
+
+using GradebookSave = GradebookTest;
+
+// The five files a save of ALGEBRA writes, as the disk held them at the start.
+void expect_algebra_files(const ScratchDir& dir, const std::string& drive) {
+  EXPECT_EQ(dir.read(drive + "/ALGEBRA.31"), kAlgebraMain) << drive;
+  EXPECT_EQ(dir.read(drive + "/ALGEBRA.31G"), kAlgebraGrades) << drive;
+  EXPECT_EQ(dir.read(drive + "/personal"), kPersonal) << drive;
+  EXPECT_EQ(dir.read(drive + "/filename"), kDirectory) << drive;
+  EXPECT_EQ(dir.read(drive + "/sets"), kSets) << drive;
+}
+
+TEST_F(GradebookSave, SaveWritesTheClassBackAsLoadedAndReturnsToTheClassList) {
+  open_class(1);
+  press(function_key(10));
+  type("N");
+  run();
+  expect_algebra_files(dir, "B");
+  EXPECT_EQ(gb->save_count, 1);
+  EXPECT_EQ(hc.text_at(2, 30, 23), "ENTER NUMBER OF CLASS  ");
+  EXPECT_EQ(gb->page_title, "03-15-2024");
+  EXPECT_FALSE(gb->skip_title);  // used up by the start-up that skipped the title
+  EXPECT_FALSE(gb->class_open);
+  EXPECT_TRUE(hc.console.armed().empty());
+}
+
+TEST_F(GradebookSave, ClassWithoutAssignmentsGetsAnEmptyGradesFile) {
+  open_class(2);
+  press(function_key(10));
+  type("N");
+  run();
+  EXPECT_EQ(dir.read("B/HISTORY.52"), kHistoryMain);
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "B/HISTORY.52G"));
+  EXPECT_EQ(dir.read("B/HISTORY.52G"), "");
+}
+
+TEST_F(GradebookSave, StruckClassIsGoneFromTheSavedDirectory) {
+  type("\rD\r2\r1\r");
+  press(function_key(10));
+  type("N");
+  run();
+  EXPECT_EQ(dir.read("B/filename"), " 2 \r\nALGEBRA.3\r\n1\r\nART.7\r\n1\r\n");
+  EXPECT_EQ(dir.read("B/HISTORY.52"), kHistoryMain);
+}
+
+TEST_F(GradebookSave, SavingScreenAndBackupQuestion) {
+  open_class(1);
+  press(function_key(10));
+  run();
+  EXPECT_EQ(hc.text_at(12, 35, 16), "BACKUP COPY? Y/N");
+  EXPECT_EQ(attr(12, 35), make_attr(kBrightWhite, kGreen));
+  EXPECT_EQ(gb->recovery.retry_point, 2);
+  EXPECT_TRUE(hc.console.armed().empty());  // no function key breaks into a save
+
+  type("Y");
+  run_from(&save);
+  EXPECT_EQ(hc.text_at(12, 20, 40), "INSERT BACKUP DISK AND ENTER DRIVE (A-G)");
+}
+
+TEST_F(GradebookSave, BackupCopiesGoToEveryDriveTyped) {
+  std::filesystem::create_directory(dir.path() / "D");
+  open_class(1);
+  press(function_key(10));
+  type("xYcYDN");
+  run();
+  expect_algebra_files(dir, "B");
+  expect_algebra_files(dir, "C");
+  expect_algebra_files(dir, "D");
+  EXPECT_EQ(gb->save_count, 3);
+  EXPECT_EQ(gb->settings.data_drive_letter, "B");
+  EXPECT_EQ(hc.text_at(2, 30, 23), "ENTER NUMBER OF CLASS  ");
+}
+
+TEST_F(GradebookSave, FailedSaveRestartsOnTheDriveTypedAtTheErrorPrompt) {
+  open_class(1);
+  run();
+  std::filesystem::rename(dir.path() / "B", dir.path() / "B-away");
+
+  press(function_key(10));
+  run_from(&main_menu);
+  EXPECT_NE(hc.screen().find("DRIVE B: IS NOT AVAILABLE"), std::string::npos) << hc.screen();
+  EXPECT_NE(hc.screen().find("INSERT DATA DISK AND ENTER DRIVE (A-G)"), std::string::npos);
+
+  type("CN");
+  run_from(&recover_from_failure);
+  EXPECT_EQ(gb->settings.data_drive_letter, "C");
+  EXPECT_EQ(dir.read("C/ALGEBRA.31"), kAlgebraMain);
+  EXPECT_EQ(dir.read("C/ALGEBRA.31G"), kAlgebraGrades);
+  EXPECT_EQ(dir.read("C/personal"), kPersonal);
+  EXPECT_EQ(dir.read("C/filename"), kDirectory);
+  // The new data drive is what the saved settings name.
+  std::string sets = kSets;
+  sets.replace(sets.find("\r\nB\r\n"), 5, "\r\nC\r\n");
+  EXPECT_EQ(dir.read("C/sets"), sets);
+  // The class list now comes from drive C.
+  EXPECT_EQ(hc.text_at(4, 1, 31), " 1 . PERIOD 3 ALGEBRA, TERM 1  ");
+}
+
+TEST_F(GradebookSave, EscapeFromAFailedSaveKeepsTheClassOpen) {
+  open_class(1);
+  run();
+  std::filesystem::rename(dir.path() / "B", dir.path() / "B-away");
+  press(function_key(10));
+  type("*");
+  run_from(&main_menu);
+  EXPECT_TRUE(gb->class_open);
+  EXPECT_EQ(hc.text_at(5, 24, 29), " CHOOSE ANY OF THE FOLLOWING ");
+  EXPECT_EQ(gb->record.student_count, 2);
+  EXPECT_FALSE(hc.console.armed().empty());
+}
+
+TEST_F(GradebookSave, MissingClassDirectoryAsksForAnotherDrive) {
+  dir.write("C/filename", " 1 \r\nART.7\r\n1\r\n");
+  dir.write("C/ART.71", kArtMain);
+  dir.write("C/ART.71G", kArtGrades);
+  dir.write("C/personal", kPersonal);
+  std::filesystem::remove(dir.path() / "B/filename");
+  type("\r");
+  run();
+  EXPECT_NE(hc.screen().find("FILE NOT FOUND IN DRIVE B:"), std::string::npos) << hc.screen();
+
+  type("C1\r");
+  run_from(&recover_from_failure);
+  EXPECT_TRUE(gb->class_open);
+  EXPECT_EQ(gb->current_entry().class_key, "ART.7");
+}
+
+TEST_F(GradebookSave, MissingSettingsAreReportedLegibly) {
+  std::filesystem::remove(dir.path() / "sets");
+  run();
+  EXPECT_NE(hc.screen().find("FILE NOT FOUND IN DRIVE "), std::string::npos) << hc.screen();
+  EXPECT_NE(hc.screen().find("INSERT DATA DISK AND ENTER DRIVE (A-G)"), std::string::npos);
+  const std::uint8_t message = attr(12, 24);
+  EXPECT_NE(message & 0x0f, (message >> 4) & 0x07);  // not black on black
+
+  dir.write("sets", kSets);
+  type("*");
+  run_from(&recover_from_failure);
+  EXPECT_EQ(hc.text_at(10, 24, 28), "ENTER PAGE TITLE, OR <ENTER>");
+}
+
+class GradebookEndScreen : public GradebookTest {
+ protected:
+  GradebookEndScreen() {
+    dir.write("programs/qv", "#!/bin/sh\n");
+    std::filesystem::permissions(dir.path() / "programs/qv",
+                                 std::filesystem::perms::owner_all);
+    set_program_folder_for_tests(dir.path() / "programs");
+    set_exec_for_tests([this](const std::filesystem::path& executable) {
+      started = executable;
+    });
+  }
+  ~GradebookEndScreen() override {
+    set_exec_for_tests(nullptr);
+    set_program_folder_for_tests({});
+  }
+
+  std::optional<std::filesystem::path> started;
+};
+
+TEST_F(GradebookEndScreen, Screen) {
+  open_class(1);
+  press(keys::kCtrlEnd);
+  run();
+  EXPECT_EQ(hc.text_at(1, 66, 15), " <F10> TO SAVE ");
+  EXPECT_EQ(hc.text_at(2, 66, 15), "       0       ");
+  EXPECT_EQ(attr(2, 66), make_attr(kWindowBg, kHighlight));
+  EXPECT_EQ(hc.console.char_at(10, 18), 201);
+  EXPECT_EQ(hc.text_at(11, 23, 30), "TO GET ANOTHER CLASS ENTER <*>");
+  EXPECT_EQ(hc.text_at(13, 30, 15), "TO END HIT <#> ");
+  EXPECT_EQ(hc.text_at(15, 30, 13), "<F10) TO SAVE");
+  EXPECT_EQ(attr(15, 30), make_attr(kHint, kWindowBg));
+  EXPECT_EQ(attr(11, 23), make_attr(kText, kWindowBg));
+}
+
+TEST_F(GradebookEndScreen, HashOrThreeHandsOverToTheMenuProgramWithoutSaving) {
+  for (const char* key : {"#", "3"}) {
+    started.reset();
+    HeadlessConsole console;
+    Gradebook book(console.console, dir.path(), &test_today);
+    console.backend.script_text("\r1\r");
+    console.backend.script(keys::kCtrlEnd);
+    console.backend.script_text(std::string("x") + key);
+    EXPECT_EQ(run_gradebook(book), 0) << key;
+    ASSERT_TRUE(started.has_value()) << key;
+    EXPECT_EQ(started->filename(), "qv") << key;
+    EXPECT_EQ(console.text_at(12, 35, 10), "One Moment") << key;
+    EXPECT_EQ(book.recovery.retry_point, 0) << key;
+    EXPECT_EQ(book.save_count, 0) << key;
+  }
+}
+
+TEST_F(GradebookEndScreen, StarAtThePageTitleHandsOver) {
+  type("*\r");
+  EXPECT_EQ(run(), 0);
+  ASSERT_TRUE(started.has_value());
+  EXPECT_EQ(started->filename(), "qv");
+}
+
+TEST_F(GradebookEndScreen, MissingProgramDriveIsAskedForAndTheHandOverTriedAgain) {
+  std::string sets = kSets;
+  sets.replace(sets.find(" 20 \r\nA\r\n"), 10, " 20 \r\nZ\r\n");
+  dir.write("sets", sets);
+  type("*\r");
+  run();
+  EXPECT_FALSE(started.has_value());
+  EXPECT_NE(hc.screen().find("IS NOT AVAILABLE"), std::string::npos) << hc.screen();
+  EXPECT_EQ(gb->recovery.retry_point, 0);
+
+  type("a");
+  EXPECT_EQ(run_from(&recover_from_failure), 0);
+  ASSERT_TRUE(started.has_value());
+  EXPECT_EQ(gb->settings.program_drive, "A");
+}
+
+TEST_F(GradebookEndScreen, StarGoesBackToThePageTitleWithTheTitleInForce) {
+  type("Algebra I\r1\r");
+  press(keys::kCtrlEnd);
+  type("*");
+  run();
+  EXPECT_EQ(hc.text_at(10, 24, 28), "ENTER PAGE TITLE, OR <ENTER>");
+  EXPECT_EQ(hc.text_at(12, 20, 9), "Algebra I");
+  EXPECT_FALSE(gb->class_open);
+  EXPECT_TRUE(hc.console.armed().empty());  // no F10 can save the closed class
+
+  type("\r");
+  run_from(&start_up);
+  EXPECT_EQ(gb->page_title, "03-15-2024Algebra I");
+}
+
+TEST_F(GradebookEndScreen, FunctionKeysStayLive) {
+  open_class(1);
+  press(keys::kCtrlEnd);
+  press(function_key(10));
+  type("N");
+  run();
+  EXPECT_EQ(gb->save_count, 1);
+  EXPECT_EQ(hc.text_at(2, 30, 23), "ENTER NUMBER OF CLASS  ");
+}
+
+TEST_F(GradebookSave, OtherKeysAtTheBackupQuestionAskAgain) {
+  open_class(1);
+  run();
+  press(function_key(10));
+  type("YC*");
+  run_from(&main_menu);
+  // "*" at the backup question is no answer; the save is still waiting for Y or N.
+  EXPECT_EQ(hc.text_at(12, 35, 16), "BACKUP COPY? Y/N");
+  EXPECT_EQ(gb->save_count, 2);
+}
+
+}  // namespace
+}  // namespace tally::testing

@@ -16,10 +16,13 @@ struct ClassEntry {
   bool operator==(const ClassEntry&) const = default;
 };
 
-// Reads both written forms alike. At most kMaxClasses entries are kept.
+// Reads both written forms alike. At most kMaxClasses entries are kept; a file that ends
+// early keeps the entries read completely, and a file with nothing in it is an empty list.
+// A count that is negative or not a whole number is Failure(kDamagedFile).
 std::vector<ClassEntry> read_class_directory(std::string_view bytes);
 
-// Setup writes "key,term" per line; the gradebook writes key and term on separate lines.
+// Setup writes "key,term" per line (a key or term that sorts before "0" as an empty text);
+// the gradebook writes key and term on separate lines.
 std::string class_directory_text(const std::vector<ClassEntry>& entries, FileLayout layout);
 
 }  // namespace tally

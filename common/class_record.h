@@ -19,16 +19,21 @@ struct Student {
   std::string id;
   std::string conduct;       // conduct grade and status marks; may be empty
   std::string tag;           // three random characters given when the student was added
+  bool operator==(const Student&) const = default;
 };
 
 struct Category {
   float weight = 0;
   std::string title;
+  bool operator==(const Category&) const = default;
 };
 
 struct Assignment {
   std::string name;          // name and date as typed; "Extra ..." for extra credit
-  std::string category;      // category code: "1".."7", or n + c for extra credit
+  // Category code: "1".."7", or n + c for extra credit. Read from a file it may be any text
+  // (a damaged file can hold "99"): range-check its value before indexing category slots.
+  std::string category;
+  bool operator==(const Assignment&) const = default;
 };
 
 struct ClassRecord {
@@ -36,6 +41,9 @@ struct ClassRecord {
   int category_count = 0;                 // n, 1 to 7
   int student_count = 0;
   int assignment_count = 0;               // 0 to 50
+  // Students the main file listed; its grades file holds that many grades per assignment.
+  // Above student_count only when the main file ended among the students.
+  int students_in_file = 0;
   std::array<float, 3> noncounting_category{};
   std::array<float, 4> letter_minimum{};  // A, B, C, D
   std::string reserved_text;

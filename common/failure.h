@@ -8,6 +8,10 @@ namespace tally {
 
 enum FailureCode : int {
   kOutOfMemory = 7,
+  // A file that cannot have been written by the suite (a count that is not a whole number,
+  // is negative or is larger than the tables, or a class file that ends before its roster).
+  // The recovery screen shows it like any other failure before it asks for a disk.
+  kDamagedFile = 9,
   kDeviceTimeout = 24,
   kDeviceFault = 25,
   kOutOfPaper = 27,

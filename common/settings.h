@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/number_text.h"  // as_whole, for using the number settings
+
 namespace tally {
 
 struct Settings {
@@ -19,17 +21,17 @@ struct Settings {
   std::string printer_spacing_command;
   std::string printer_spacing_reset;
   float printer_form_feed = 0;
+  bool operator==(const Settings&) const = default;
 };
-
-// A whole-number setting as the screens use it (rounded to the nearest whole number).
-int as_whole(float value);
 
 // The reader of the three screen programs: 8 numbers, 4 texts, 1 number by the item rule.
 // Throws Failure(kReadPastEnd) when the file ends before the 13th item.
 Settings parse_settings(std::string_view bytes);
 
-// The order form's reader: 8 whole numbers each followed by a skip to the next line, the first
-// character of each of the next 4 lines, then a whole number.
+// The order form's reader: 8 whole numbers each followed by a skip to the next line (blank
+// lines before a number are passed over; a line without a number gives 0; a fraction is
+// cut off), the first character of each of the next 4 lines (empty for an empty line), then a
+// whole number. Throws Failure(kReadPastEnd) when the file ends before the last number.
 Settings parse_orderform_settings(std::string_view bytes);
 
 // All 13 items one per line, CR LF: numbers in the number form, texts unchanged.

@@ -1,0 +1,57 @@
+#include "common/class_directory.h"
+
+#include "common/failure.h"
+#include "common/item_reader.h"
+#include "common/number_text.h"
+
+namespace tally {
+namespace {
+
+// Setup leaves out a key or term that sorts before "0" (an empty one in particular).
+std::string_view setup_entry_text(std::string_view text) {
+  return text < std::string_view("0") ? std::string_view() : text;
+}
+
+}  // namespace
+
+std::vector<ClassEntry> read_class_directory(std::string_view bytes) {
+  ItemReader in(bytes);
+  float count = 0;
+  try {
+    count = in.number();
+  } catch (const Failure& failure) {
+    if (failure.code() != kReadPastEnd) throw;
+    return {};
+  }
+  if (!is_whole_number(count) || count < 0) {
+    throw Failure(kDamagedFile, "class directory has an impossible count");
+  }
+  const int wanted = count > kMaxClasses ? kMaxClasses : static_cast<int>(count);
+  std::vector<ClassEntry> entries;
+  try {
+    while (static_cast<int>(entries.size()) < wanted) {
+      ClassEntry entry;
+      entry.class_key = in.text();
+      entry.class_term = in.text();
+      entries.push_back(std::move(entry));
+    }
+  } catch (const Failure& failure) {
+    if (failure.code() != kReadPastEnd) throw;
+  }
+  return entries;
+}
+
+std::string class_directory_text(const std::vector<ClassEntry>& entries, FileLayout layout) {
+  std::string text = number_text(static_cast<float>(entries.size())) + "\r\n";
+  for (const ClassEntry& entry : entries) {
+    if (layout == FileLayout::kSetup) {
+      text += std::string(setup_entry_text(entry.class_key)) + "," +
+              std::string(setup_entry_text(entry.class_term)) + "\r\n";
+    } else {
+      text += entry.class_key + "\r\n" + entry.class_term + "\r\n";
+    }
+  }
+  return text;
+}
+
+}  // namespace tally

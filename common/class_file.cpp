@@ -1,0 +1,204 @@
+#include "common/class_file.h"
+
+#include <algorithm>
+
+#include "common/failure.h"
+#include "common/item_reader.h"
+#include "common/number_text.h"
+
+namespace tally {
+namespace {
+
+constexpr std::size_t kPrintZone = 14;
+
+bool is_end_of_file(const Failure& failure) { return failure.code() == kReadPastEnd; }
+
+// A count from the first line: a whole number in [low, high], or the file is refused.
+int table_count(float value, int low, int high, const char* what) {
+  if (!is_whole_number(value) || value < low || value > high) {
+    throw Failure(kDamagedFile, std::string("class file has an impossible ") + what);
+  }
+  return static_cast<int>(value);
+}
+
+// The first line and reserved_text, checked before anything reaches the record.
+void read_header(ItemReader& in, ClassRecord& record) {
+  float numbers[11];
+  std::string reserved_text;
+  try {
+    for (float& number : numbers) number = in.number();
+    reserved_text = in.text();
+  } catch (const Failure& failure) {
+    if (!is_end_of_file(failure)) throw;
+    throw Failure(kDamagedFile, "class file ends before its roster");
+  }
+  const int categories = table_count(numbers[1], 1, kMaxCategories, "category count");
+  const int students = table_count(numbers[2], 0, kMaxStudents, "student count");
+  const int assignments = table_count(numbers[3], 0, kMaxAssignments, "assignment count");
+  record.grading_option = as_whole(numbers[0]);
+  record.category_count = categories;
+  record.student_count = students;
+  record.students_in_file = students;
+  record.assignment_count = assignments;
+  std::copy(numbers + 4, numbers + 7, record.noncounting_category.begin());
+  std::copy(numbers + 7, numbers + 11, record.letter_minimum.begin());
+  record.reserved_text = std::move(reserved_text);
+}
+
+// Counts the writers use: the record's counts held to its tables, so that a file always
+// holds as many entries as its first line announces.
+int students_of(const ClassRecord& record) {
+  return std::clamp(record.student_count, 0, kMaxStudents);
+}
+int assignments_of(const ClassRecord& record) {
+  return std::clamp(record.assignment_count, 0, kMaxAssignments);
+}
+int categories_of(const ClassRecord& record) {
+  return std::clamp(record.category_count, 0, kMaxCategories);
+}
+
+class FileWriter {
+ public:
+  explicit FileWriter(FileLayout layout) : layout_(layout) {}
+  void line(std::string_view text) {
+    out_ += text;
+    out_ += "\r\n";
+  }
+  // A text field as the layout writes it.
+  void text(std::string_view text) {
+    if (layout_ == FileLayout::kSetup) {
+      line(setup_text(text));
+    } else {
+      line(text);
+    }
+  }
+  void number(float value) { line(number_text(value)); }
+  std::string take() { return std::move(out_); }
+
+ private:
+  FileLayout layout_;
+  std::string out_;
+};
+
+}  // namespace
+
+std::string setup_text(std::string_view text) {
+  if (text.empty() || static_cast<unsigned char>(text.front()) < ' ') return " ";
+  return std::string(text);
+}
+
+void read_main_file(std::string_view bytes, ClassRecord& record) {
+  ItemReader in(bytes);
+  read_header(in, record);
+  int students_read = 0;
+  try {
+    while (students_read < record.students_in_file) {
+      Student student;
+      student.name = in.line();
+      student.grade_level = in.number();
+      student.id = in.line();
+      student.conduct = in.line();
+      student.tag = in.text();
+      record.students[++students_read] = std::move(student);
+    }
+    for (int c = 1; c <= record.category_count; ++c) {
+      Category category;
+      category.weight = in.number();
+      category.title = in.text();
+      record.categories[c] = std::move(category);
+    }
+  } catch (const Failure& failure) {
+    if (!is_end_of_file(failure)) throw;
+    record.student_count = students_read;
+  }
+}
+
+void read_grades_file(std::string_view bytes, ClassRecord& record) {
+  ItemReader in(bytes);
+  const int students = students_of(record);
+  const int lines_per_assignment =
+      std::max(students, std::clamp(record.students_in_file, 0, kMaxStudents));
+  const int declared = assignments_of(record);
+  std::vector<std::string> column(students + 1);
+  for (int a = 1; a <= declared; ++a) {
+    Assignment assignment;
+    try {
+      assignment.name = in.line();
+      assignment.category = in.text();
+      for (int s = 1; s <= lines_per_assignment; ++s) {
+        std::string grade = in.text();
+        if (s <= students) column[s] = std::move(grade);
+      }
+    } catch (const Failure& failure) {
+      if (!is_end_of_file(failure)) throw;
+      record.assignment_count = a - 1;
+      return;
+    }
+    record.assignments[a] = std::move(assignment);
+    for (int s = 1; s <= students; ++s) record.grades[s][a] = std::move(column[s]);
+  }
+  record.assignment_count = declared;
+}
+
+std::string main_file_text(const ClassRecord& record, FileLayout layout) {
+  FileWriter out(layout);
+  const float first_line[] = {static_cast<float>(record.grading_option),
+                              static_cast<float>(categories_of(record)),
+                              static_cast<float>(students_of(record)),
+                              static_cast<float>(assignments_of(record)),
+                              record.noncounting_category[0],
+                              record.noncounting_category[1],
+                              record.noncounting_category[2],
+                              record.letter_minimum[0],
+                              record.letter_minimum[1],
+                              record.letter_minimum[2],
+                              record.letter_minimum[3]};
+  std::string numbers;
+  for (float value : first_line) {
+    if (!numbers.empty()) numbers += ',';
+    numbers += number_text(value);
+  }
+  out.line(numbers);
+  out.text(record.reserved_text);
+  for (int s = 1; s <= students_of(record); ++s) {
+    const Student& student = record.students[s];
+    out.text(student.name);
+    out.number(student.grade_level);
+    out.text(student.id);
+    out.text(student.conduct);
+    out.text(student.tag);
+  }
+  for (int c = 1; c <= categories_of(record); ++c) {
+    const Category& category = record.categories[c];
+    if (layout == FileLayout::kSetup) {
+      std::string weight = number_text(category.weight);
+      weight.append(kPrintZone - weight.size() % kPrintZone, ' ');  // on to the next zone
+      out.line(weight + category.title);
+    } else {
+      out.number(category.weight);
+      out.line(category.title);
+    }
+  }
+  return out.take();
+}
+
+std::string grades_file_text(const ClassRecord& record, FileLayout layout) {
+  FileWriter out(layout);
+  for (int a = 1; a <= assignments_of(record); ++a) {
+    out.text(record.assignments[a].name);
+    out.text(record.assignments[a].category);
+    for (int s = 1; s <= students_of(record); ++s) out.text(record.grades[s][a]);
+  }
+  return out.take();
+}
+
+std::string main_file_name(std::string_view class_key, std::string_view class_term) {
+  return std::string(class_key) + std::string(class_term);
+}
+
+std::string grades_file_name(std::string_view class_key, std::string_view class_term,
+                             FileLayout layout) {
+  return main_file_name(class_key, class_term) + (layout == FileLayout::kSetup ? "g" : "G");
+}
+
+}  // namespace tally

@@ -18,27 +18,10 @@ namespace fs = std::filesystem;
 using tally::Drives;
 using tally::Failure;
 using tally::testing::ScratchDir;
+using tally::testing::failure_code;
+using tally::testing::folder_entries;
 
 namespace {
-
-// The code of the Failure an action raises, or 0 when it raises none.
-template <typename Action>
-int failure_code(Action action) {
-  try {
-    action();
-  } catch (const Failure& failure) {
-    return failure.code();
-  }
-  return 0;
-}
-
-std::set<std::string> entries(const fs::path& folder) {
-  std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    names.insert(entry.path().filename().string());
-  }
-  return names;
-}
 
 // Every path below a folder (symlinks not followed) with the bytes of its regular files.
 std::map<std::string, std::string> tree(const ScratchDir& scratch) {
@@ -89,7 +72,7 @@ TEST(DriveNames, WriteReplacesAMatchingEntryKeepingItsName) {
   scratch.write("B/ALGEBRA.31g", "old");
   const Drives drives(scratch.path());
   drives.write_file("B:ALGEBRA.31G", "new\r\n");
-  EXPECT_EQ(entries(scratch.path() / "B"), std::set<std::string>{"ALGEBRA.31g"});
+  EXPECT_EQ(folder_entries(scratch.path() / "B"), std::set<std::string>{"ALGEBRA.31g"});
   EXPECT_EQ(scratch.read("B/ALGEBRA.31g"), "new\r\n");
 }
 
@@ -99,7 +82,7 @@ TEST(DriveNames, WriteCreatesTheNameAsGiven) {
   const Drives drives(scratch.path());
   drives.write_file("b:Algebra.31g", std::string("\0\x1b\xff", 3));
   drives.write_file("sets", "13 items");
-  EXPECT_EQ(entries(scratch.path() / "B"), std::set<std::string>{"Algebra.31g"});
+  EXPECT_EQ(folder_entries(scratch.path() / "B"), std::set<std::string>{"Algebra.31g"});
   EXPECT_EQ(scratch.read("B/Algebra.31g"), std::string("\0\x1b\xff", 3));
   EXPECT_EQ(scratch.read("sets"), "13 items");
 }
@@ -220,7 +203,7 @@ TEST(DriveFolders, EntriesThatAreNoPlainFile) {
   // A folder in the way of a save fails, and no temporary file is left behind.
   EXPECT_EQ(failure_code([&] { drives.write_file("B:SETS", "x"); }), tally::kWriteProtected);
   EXPECT_TRUE(fs::is_directory(scratch.path() / "B/SETS"));
-  EXPECT_EQ(entries(scratch.path() / "B"), (std::set<std::string>{"PERSONAL", "SETS"}));
+  EXPECT_EQ(folder_entries(scratch.path() / "B"), (std::set<std::string>{"PERSONAL", "SETS"}));
 }
 
 TEST(DriveFolders, AnOversizedFileIsRefusedAsDamaged) {

@@ -19,18 +19,9 @@ using tally::Drives;
 using tally::Failure;
 using tally::testing::HeadlessConsole;
 using tally::testing::ScratchDir;
+using tally::testing::failure_code;
 
 namespace {
-
-template <typename Action>
-int failure_code(Action action) {
-  try {
-    action();
-  } catch (const Failure& failure) {
-    return failure.code();
-  }
-  return 0;
-}
 
 void make_executable(const fs::path& file, const std::string& bytes = "#!/bin/sh\nexit 0\n") {
   fs::create_directories(file.parent_path());

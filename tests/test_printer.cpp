@@ -17,18 +17,9 @@ using namespace std::chrono_literals;
 using tally::Failure;
 using tally::Printer;
 using tally::testing::ScratchDir;
+using tally::testing::failure_code;
 
 namespace {
-
-template <typename Action>
-int failure_code(Action action) {
-  try {
-    action();
-  } catch (const Failure& failure) {
-    return failure.code();
-  }
-  return 0;
-}
 
 std::string read_available(int fd) {
   std::string bytes;

@@ -22,26 +22,10 @@ namespace fs = std::filesystem;
 using tally::Drives;
 using tally::Failure;
 using tally::testing::ScratchDir;
+using tally::testing::failure_code;
+using tally::testing::folder_entries;
 
 namespace {
-
-template <typename Action>
-int failure_code(Action action) {
-  try {
-    action();
-  } catch (const Failure& failure) {
-    return failure.code();
-  }
-  return 0;
-}
-
-std::set<std::string> entries(const fs::path& folder) {
-  std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    names.insert(entry.path().filename().string());
-  }
-  return names;
-}
 
 class MountedDrive : public ::testing::Test {
  protected:
@@ -103,7 +87,7 @@ TEST_F(MountedDrive, AFullDiskIs61AndKeepsTheOldFile) {
   EXPECT_EQ(failure_code([&] { drives.write_file("B:ALGEBRA.31G", std::string(32768, 'g')); }),
             tally::kDiskFull);
   EXPECT_EQ(drives.read_file("B:ALGEBRA.31G"), "old grades\r\n");
-  EXPECT_EQ(entries(drive()), (std::set<std::string>{"ALGEBRA.31G", "FILLER"}));
+  EXPECT_EQ(folder_entries(drive()), (std::set<std::string>{"ALGEBRA.31G", "FILLER"}));
 }
 
 TEST_F(MountedDrive, APrinterFileOnAFullDiskIsOutOfPaper) {
@@ -123,7 +107,7 @@ TEST_F(MountedDrive, AWriteProtectedDiskIs70AndKeepsTheOldFile) {
   EXPECT_EQ(failure_code([&] { drives.write_file("B:PERSONAL", "teacher"); }),
             tally::kWriteProtected);
   EXPECT_EQ(drives.read_file("b:sets"), "old settings\r\n");
-  EXPECT_EQ(entries(drive()), std::set<std::string>{"SETS"});
+  EXPECT_EQ(folder_entries(drive()), std::set<std::string>{"SETS"});
 }
 
 TEST(DeviceFaults, AReadThatFailsOnTheDeviceIs57) {

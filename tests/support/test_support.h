@@ -1,7 +1,10 @@
 #pragma once
 // Shared pieces for the tests: a console on the headless backend and scratch folders.
 #include <filesystem>
+#include <set>
 #include <string>
+
+#include "common/failure.h"
 
 #include "common/console.h"
 #include "common/headless_backend.h"
@@ -36,5 +39,19 @@ class ScratchDir {
  private:
   std::filesystem::path path_;
 };
+
+// The code of the Failure an action raises, or 0 when it raises none.
+template <typename Action>
+int failure_code(Action action) {
+  try {
+    action();
+  } catch (const Failure& failure) {
+    return failure.code();
+  }
+  return 0;
+}
+
+// The names of the entries of a folder.
+std::set<std::string> folder_entries(const std::filesystem::path& folder);
 
 }  // namespace tally::testing

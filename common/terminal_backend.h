@@ -1,6 +1,7 @@
 #pragma once
 // The real terminal on ncursesw: PC characters shown as their Unicode equivalents, the PC
 // palette mapped onto the terminal's colours, PC key codes for function and cursor keys.
+// The border colour has no place on a terminal and is not shown.
 #include <memory>
 
 #include "common/console.h"
@@ -8,7 +9,9 @@
 namespace tally {
 
 // Opens the terminal (stdin/stdout). The terminal is restored on every exit, on SIGINT,
-// SIGTERM and SIGHUP, and after a crash.
+// SIGTERM and SIGHUP, and after a crash. When the terminal type is unknown it prints a
+// message saying so and ends the program with exit code 1. When stdin is not a terminal,
+// reading a key throws InputEnded.
 std::unique_ptr<ConsoleBackend> open_terminal_backend();
 
 }  // namespace tally

@@ -34,11 +34,12 @@ seed fuzz_settings commas '1,15,1,11\r\n6,27,14,20,"A",B:\r\nA,2,1e1\r\n'
 for target in fuzz_class_file fuzz_class_directory fuzz_teacher_file fuzz_settings; do
   echo "fuzz.sh: building $target"
   "$cxx" "${flags[@]}" "tests/fuzz/$target.cpp" "${sources[@]}" -o "$out/$target"
-  echo "fuzz.sh: running $target for ${seconds}s"
+  echo "fuzz.sh: running $target for ${seconds}s (log in $out/$target.log)"
   if ! "$out/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
       -max_len=65536 -print_final_stats=1 -artifact_prefix="$out/artifacts/$target-" \
-      "$out/corpus/$target"; then
-    echo "fuzz.sh: $target failed; see $out/artifacts/" >&2
+      "$out/corpus/$target" > "$out/$target.log" 2>&1; then
+    tail -n 40 "$out/$target.log" >&2
+    echo "fuzz.sh: $target failed; see $out/artifacts/ and $out/$target.log" >&2
     exit 1
   fi
 done

@@ -37,18 +37,16 @@ Limits limits_of(const ClassRecord& record) {
           std::clamp(record.category_count, 0, kMaxCategories)};
 }
 
-// What each assignment's code makes of it: 1..n an ordinary assignment of that category,
-// n+1..2n extra credit for category code - n, and 0 for a code that is not a whole number in
-// that range (a damaged file): such an assignment belongs to no category and counts nowhere.
-using AssignmentCodes = std::array<int, kMaxAssignments + 1>;
+// The numeric value of each assignment's category code: c for an ordinary assignment of
+// category c, n + c for extra credit of category c. A value that is neither (a damaged file,
+// or an extra-credit code that a category deleted in setup moved past 2n) matches no category
+// slot, and the pooled overall average sorts it by value like any other code.
+using AssignmentCodes = std::array<double, kMaxAssignments + 1>;
 
 AssignmentCodes assignment_codes(const ClassRecord& record, const Limits& lim) {
   AssignmentCodes codes{};
-  for (int a = 1; a <= lim.assignments; ++a) {
-    double value = grade_value(record.assignments[a].category);
-    bool whole = value == std::floor(value);
-    if (whole && value >= 1 && value <= 2 * lim.categories) codes[a] = static_cast<int>(value);
-  }
+  for (int a = 1; a <= lim.assignments; ++a)
+    codes[a] = grade_value(record.assignments[a].category);
   return codes;
 }
 
@@ -115,13 +113,14 @@ void add_extra_credit(ClassRecord& record, const Limits& lim, const AssignmentCo
   }
 }
 
-bool is_noncounting(const ClassRecord& record, int code) {
+bool is_noncounting(const ClassRecord& record, double code) {
   return std::any_of(record.noncounting_category.begin(), record.noncounting_category.end(),
-                     [code](float slot) { return slot == static_cast<float>(code); });
+                     [code](float slot) { return static_cast<double>(slot) == code; });
 }
 
-// Options 1 and 2: every counted grade pooled, plus the extra-credit total spread over the n
-// categories.
+// Options 1 and 2: every counted grade pooled, plus the extra-credit total (every code above
+// n) spread over the n categories. A code that equals a non-counting slot is skipped, and
+// so, while a slot is empty (0), is a code of 0 or one that is no number.
 void calculate_pooled_overall(ClassRecord& record, const Limits& lim,
                               const AssignmentCodes& codes) {
   const int n = lim.categories;
@@ -129,8 +128,7 @@ void calculate_pooled_overall(ClassRecord& record, const Limits& lim,
     float sum = 0, extra = 0;
     int count = 0;
     for (int a = 1; a <= lim.assignments; ++a) {
-      const int code = codes[a];
-      if (code == 0) continue;
+      const double code = codes[a];
       const std::string& grade = record.grades[s][a];
       const double value = grade_value(grade);
       if (code > n) {
@@ -148,7 +146,9 @@ void calculate_pooled_overall(ClassRecord& record, const Limits& lim,
       }
     }
     float overall = 0;
-    if (count > 0) overall = sum / static_cast<float>(count) + extra / static_cast<float>(n);
+    // A class always has a category once loaded; n = 0 only in a record never filled.
+    const float spread = n > 0 ? extra / static_cast<float>(n) : 0.0f;
+    if (count > 0) overall = sum / static_cast<float>(count) + spread;
     record.category_average[s][kOverallSlot] = overall;
   }
 }

@@ -19,9 +19,10 @@ inline bool is_marker(std::string_view grade) {
 }
 
 // The averaging pass without a screen (category_average, overall_average, and letters).
-// An assignment whose category code is not a whole number from 1 to 2n belongs to no
-// category and counts nowhere. The weighted options take the categories someone has graded
-// work in, the same for every student; when their weights add up to 0 every overall is 0.
+// Category codes are compared by value: c is category c, n + c extra credit for it; any
+// other value fills no category slot, and the pooled options take a value above n as extra
+// credit. The weighted options take the categories someone has graded work in, the same for
+// every student; when their weights add up to 0 every overall is 0.
 void calculate_averages(ClassRecord& record, bool with_letters);
 // The pass with its "ONE MOMENT" screen.
 void compute_averages(Console& console, ClassRecord& record, bool with_letters);

@@ -23,6 +23,7 @@ Step class_load(Gradebook& gb) {
   con.print_at(5, 30, class_name_with_dot(entry.class_key) + ",  PERIOD " +
                           period_of(entry.class_key) + ", TERM " + entry.class_term);
   con.print_at(10, 31, "WAIT, LOADING " + entry.class_key + " " + entry.class_term);
+  con.refresh();  // shown while the files are read
 
   gb.record = ClassRecord{};
   gb.recovery.location = kLocationReadMainFile;

@@ -53,6 +53,7 @@ Step class_selection(Gradebook& gb) {
   gb.data_drive = gb.settings.data_drive_letter + ":";
   clear_and_title(gb.console);
   gb.console.print_at(12, 35, "ONE MOMENT");
+  gb.console.refresh();  // shown while the directory is read
   gb.recovery.location = kLocationReadDirectory;
   gb.directory = read_class_directory(gb.drives.read_file(gb.data_drive + "filename"));
   gb.class_count = static_cast<int>(gb.directory.size());

@@ -20,6 +20,7 @@ void write_pass(Gradebook& gb) {
   con.color(kBrightWhite, kGreen);
   clear_and_title(con);
   con.print_at(10, 30, "WAIT A MOMENT - SAVING ...");
+  con.refresh();  // shown while the files are written
 
   const ClassEntry& entry = gb.current_entry();
   const Drives& drives = gb.drives;

@@ -60,6 +60,7 @@ Step start_menu_program(Gradebook& gb) {
   clear_and_title(gb.console);
   gb.recovery.retry_point = 0;
   gb.console.print_at(12, 35, "One Moment");
+  gb.console.refresh();
   gb.recovery.location = kLocationStartMenuProgram;
   hand_over(gb.console, gb.drives, gb.settings.program_drive, "qv.exe");
   return {};  // only reached when a test has replaced the program start

@@ -67,6 +67,18 @@ float weighted_in_float(const std::vector<float>& averages, const std::vector<fl
   return sum / m;
 }
 
+// The weighted overall average of student s with the categories chosen as first written: those
+// whose category average for the first student on the roster (after extra credit) is not -1.
+float weighted_by_first_student(const ClassRecord& r, int s) {
+  std::vector<float> averages, weights;
+  for (int c = 1; c <= r.category_count; ++c) {
+    if (r.category_average[1][c] == -1.0f) continue;
+    averages.push_back(r.category_average[s][c]);
+    weights.push_back(r.categories[c].weight);
+  }
+  return averages.empty() ? 0.0f : weighted_in_float(averages, weights);
+}
+
 TEST(Markers, EachMarkerInItsThreeFormsAndNothingElse) {
   struct Case {
     const char* text;
@@ -158,24 +170,48 @@ TEST(CategoryCodes, CodesAreComparedByValue) {
   EXPECT_EQ(r.category_average[1][2], 94.0f);
 }
 
-TEST(CategoryCodes, CodeOutsideTheCategoriesBelongsToNoneAndCountsNowhere) {
-  // Three categories; the second assignment carries a code no category owns.
-  const char* bad_codes[] = {"99", "0", "7", "-1", "1.5", "4.5", "x", "", "15", "65536"};
-  for (const char* code : bad_codes) {
+TEST(CategoryCodes, CodeOutsideTheCategoriesFillsNoSlotAndIsSortedByValueWhenPooled) {
+  // Three categories; the second assignment carries a code no category owns. Student 1 has 50
+  // in it, student 2 "m-". Above n it is extra credit of the pooled average (deleting a
+  // category in setup can move an extra-credit code past 2n); 0 or no number equals the empty
+  // non-counting slot and is skipped; any other value counts as an ordinary pooled grade.
+  struct Case {
+    const char* code;
+    float option1[2], option2[2];  // pooled overall of students 1 and 2
+  };
+  const float extra = 80.0f + 50.0f / 3.0f;
+  const Case cases[] = {
+      {"99", {extra, 60}, {extra, 60}},  {"7", {extra, 60}, {extra, 60}},
+      {"15", {extra, 60}, {extra, 60}},  {"65536", {extra, 60}, {extra, 60}},
+      {"4.5", {extra, 60}, {extra, 60}}, {"0", {80, 60}, {80, 60}},
+      {"x", {80, 60}, {80, 60}},         {"", {80, 60}, {80, 60}},
+      {"-1", {65, 60}, {65, 30}},        {"1.5", {65, 60}, {65, 30}},
+  };
+  for (const Case& c : cases) {
     for (int option = 1; option <= 4; ++option) {
-      SCOPED_TRACE(std::string("code '") + code + "', option " + std::to_string(option));
+      SCOPED_TRACE(std::string("code '") + c.code + "', option " + std::to_string(option));
       ClassRecord r = ClassBuilder(option, 3)
-                           .codes({"1", code})
+                           .codes({"1", c.code})
                            .student({"80", "50"})
                            .student({"60", "m-"})
                            .calculated();
       EXPECT_EQ(r.category_average[1][1], 80.0f);
       EXPECT_EQ(r.category_average[2][1], 60.0f);
       for (int slot = 4; slot <= 15; ++slot) EXPECT_EQ(r.category_average[1][slot], 0.0f);
-      EXPECT_EQ(r.overall_average(1), 80.0f);
-      EXPECT_EQ(r.overall_average(2), 60.0f);
+      const float* pooled = option == 1 ? c.option1 : c.option2;
+      EXPECT_EQ(r.overall_average(1), option <= 2 ? pooled[0] : 80.0f);
+      EXPECT_EQ(r.overall_average(2), option <= 2 ? pooled[1] : 60.0f);
     }
   }
+  // With all three non-counting slots in use, a code of 0 is an ordinary pooled grade too.
+  ClassRecord full = ClassBuilder(1, 3)
+                         .codes({"1", "0"})
+                         .student({"80", "50"})
+                         .noncounting(0, 2)
+                         .noncounting(1, 3)
+                         .noncounting(2, 3)
+                         .calculated();
+  EXPECT_EQ(full.overall_average(1), 65.0f);
 }
 
 TEST(PooledOverall, WhatCountsUnderOptionsOneAndTwo) {
@@ -273,6 +309,14 @@ TEST(ExtraCredit, InAnUngradedCategoryDoesNotBringItIntoTheWeightedMean) {
       EXPECT_EQ(r.overall_average(2), 70.0f);
       EXPECT_EQ(r.letter_grade[1], "A");
       EXPECT_EQ(r.letter_grade[2], "C");
+      if (first_has_points) {
+        // Chosen by the first student's averages, category 2 would be taken for everybody and
+        // the second student's -1 marker would enter the mean as a grade.
+        EXPECT_EQ(weighted_by_first_student(r, 2), weighted_in_float({70, -1}, {1, 1}));
+        EXPECT_EQ(weighted_by_first_student(r, 1), weighted_in_float({90, 4}, {1, 1}));
+      } else {
+        for (int s = 1; s <= 2; ++s) EXPECT_EQ(r.overall_average(s), weighted_by_first_student(r, s));
+      }
     }
   }
   // Negative points that bring a graded category of the first student to exactly -1 do not
@@ -285,6 +329,42 @@ TEST(ExtraCredit, InAnUngradedCategoryDoesNotBringItIntoTheWeightedMean) {
   EXPECT_EQ(r.category_average[1][2], -1.0f);
   EXPECT_EQ(r.overall_average(1), weighted_in_float({90, -1}, {1, 1}));
   EXPECT_EQ(r.overall_average(2), 75.0f);
+  EXPECT_EQ(weighted_by_first_student(r, 2), 70.0f);  // the second student's 80 would be lost
+}
+
+TEST(WeightedOverall, OrdinaryClassesTakeTheCategoriesTheFirstStudentHasAverages) {
+  // Classes where the first student has no extra credit in an ungraded category: the
+  // categories taken are exactly those the first student's averages name.
+  struct Case {
+    const char* what;
+    std::vector<std::string> codes;
+    std::vector<float> weights;
+    std::vector<std::vector<std::string>> students;
+  };
+  const Case cases[] = {
+      {"all graded", {"1", "2", "3"}, {0.5f, 0.3f, 0.2f},
+       {{"90", "80", "70"}, {"m-", "65", "99"}, {"71.5", "m-", "nw"}}},
+      {"one ungraded", {"1", "2", "3", "3"}, {0.5f, 0.3f, 0.2f},
+       {{"90", "0", "88"}, {"77", "nw", "m-"}}},
+      {"first student has no grade in a graded category", {"1", "2"}, {0.6f, 0.4f},
+       {{"nw", "80"}, {"90", "70"}}},
+      {"extra credit of the first student in a graded category", {"1", "2", "3", "4"},
+       {0.4f, 0.6f, 1}, {{"90", "80", "", "5"}, {"60", "85", "", ""}}},
+      {"extra credit of a later student in an ungraded category", {"1", "2", "5"},
+       {0.7f, 0.3f, 1}, {{"90", "m-", ""}, {"60", "0", "7"}}},
+      {"a weight of 0", {"1", "2", "3"}, {0.5f, 0, 0.5f}, {{"90", "40", "70"}, {"80", "100", "60"}}},
+  };
+  for (const Case& c : cases) {
+    for (int option : {3, 4}) {
+      SCOPED_TRACE(std::string(c.what) + ", option " + std::to_string(option));
+      ClassBuilder builder(option, static_cast<int>(c.weights.size()));
+      builder.weights(c.weights).codes(c.codes);
+      for (const auto& grades : c.students) builder.student(grades);
+      ClassRecord r = builder.calculated();
+      for (int s = 1; s <= r.student_count; ++s)
+        EXPECT_EQ(r.overall_average(s), weighted_by_first_student(r, s)) << "student " << s;
+    }
+  }
 }
 
 TEST(WeightedOverall, WeighsCategoryAveragesByTheirWeights) {

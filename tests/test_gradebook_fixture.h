@@ -6,6 +6,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "common/console.h"
 #include "gradebook/gradebook.h"
@@ -48,6 +49,27 @@ inline const std::string kArtMain =
 inline const std::string kArtGrades = "Still life\r\n1\r\n91\r\n";
 
 inline const std::string kPersonal = "Dana Brooks\r\nLincoln High School, Springfield\r\n555-0142\r\n";
+
+// A headless backend that keeps every screen it was asked to show, so that a screen drawn
+// while the program works (and gone by the next key wait) can be looked at.
+struct FrameRecorder : HeadlessBackend {
+  std::vector<ScreenCells> frames;
+
+  void present(const ScreenCells& cells, int cursor_row, int cursor_col, int border) override {
+    HeadlessBackend::present(cells, cursor_row, cursor_col, border);
+    frames.push_back(cells);
+  }
+  // The first frame with text at row, col (1-based), or nullptr.
+  const ScreenCells* frame_with(int row, int col, const std::string& text) const {
+    for (const ScreenCells& frame : frames) {
+      bool same = col - 1 + text.size() <= static_cast<std::size_t>(kScreenCols);
+      for (std::size_t i = 0; same && i < text.size(); ++i)
+        same = frame[row - 1][col - 1 + i].ch == static_cast<std::uint8_t>(text[i]);
+      if (same) return &frame;
+    }
+    return nullptr;
+  }
+};
 
 inline std::chrono::year_month_day test_today() {
   using namespace std::chrono;

@@ -28,11 +28,20 @@ TEST_F(GradebookMenu, MenuScreen) {
   };
   const Line lines[] = {
       {6, 22, "F1. View or print class roll.", kText},
+      {7, 22, "F2. ENTER or change grades.", kText},
       {8, 22, "    (Normal entry of grades)   ", kHint},
+      {9, 22, "F3. View, print or change grades.", kText},
       {10, 22, "    (view or print entire catagory)", kHint},
       {11, 22, "F4. Change or delete assignment name", kText},
+      {12, 22, "F5. Print summary and progress report.", kText},
+      {13, 22, "    (Conduct grades and end of term)", kHint},
+      {14, 22, "F6. Add a student name.", kText},
+      {15, 22, "F7. Delete or change a student name.", kText},
+      {16, 22, "F8. Alphabetize class roll.", kText},
+      {17, 22, "F9. Drop lowest grade or change", kText},
       {18, 26, "all grades below a score.", kText},
       {19, 22, "F10. Save class data.", kText},
+      {20, 22, "Esc. Return to menu.", kText},
       {21, 22, "Ctrl+End. Quit program, or ", kText},
       {22, 27, "get another class.", kText},
   };

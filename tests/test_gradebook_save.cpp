@@ -52,6 +52,34 @@ TEST_F(GradebookSave, StruckClassIsGoneFromTheSavedDirectory) {
   EXPECT_EQ(dir.read("B/HISTORY.52"), kHistoryMain);
 }
 
+TEST_F(GradebookSave, WaitScreensReachTheTerminalWhileTheWorkIsDone) {
+  FrameRecorder frames;
+  Console console(frames);
+  Gradebook book(console, dir.path(), &test_today);
+  frames.script_text("\r1\r");
+  frames.script(function_key(10));
+  frames.script_text("N");
+  run_gradebook(book);
+  ASSERT_EQ(book.save_count, 1);
+  struct Case {
+    int row, col;
+    std::string text;
+    bool white_on_green;
+  };
+  const Case cases[] = {
+      {12, 35, "ONE MOMENT", false},  // the class directory being read
+      {10, 31, "WAIT, LOADING ALGEBRA.3 1", true},
+      {10, 30, "WAIT A MOMENT - SAVING ...", true},
+  };
+  for (const Case& c : cases) {
+    const ScreenCells* frame = frames.frame_with(c.row, c.col, c.text);
+    ASSERT_NE(frame, nullptr) << c.text;
+    if (c.white_on_green) {
+      EXPECT_EQ((*frame)[c.row - 1][c.col - 1].attr, make_attr(kBrightWhite, kGreen)) << c.text;
+    }
+  }
+}
+
 TEST_F(GradebookSave, SavingScreenAndBackupQuestion) {
   open_class(1);
   press(function_key(10));

@@ -53,11 +53,8 @@ class ConsoleBackend {
   virtual void discard_typeahead_of(const std::set<Key>& keys) = 0;
   // Drops the typed-ahead keys that are not in the set, keeping those that are in order.
   // Armed keys are events rather than typed text, so emptying the type-ahead must not lose
-  // them. The fallback drops everything; backends override it to keep the set.
-  virtual void discard_typeahead_except(const std::set<Key>& keep) {
-    (void)keep;
-    discard_typeahead();
-  }
+  // them.
+  virtual void discard_typeahead_except(const std::set<Key>& keep) = 0;
   virtual void beep() = 0;
   virtual void tone() = 0;
   // Gives the terminal back (before another program replaces this one).

@@ -204,7 +204,7 @@ SetupContinuation recover_setup(Console& console, SetupRecoveryState& state,
   if (state.escape_allowed) {
     console.print_at(21, 10, "<@> EXIT PROGRAM <WARNING -- ANYTHING NOT SAVED WILL BE LOST>");
   }
-  const Key key = flush_and_wait_key(console);
+  const Key key = console.read_key();  // keys typed ahead are taken; no upper-casing, no echo
   if (state.escape_allowed && key == "@") return SetupContinuation::kSetupMenu;
   if (state.escape_allowed && key == "*") return SetupContinuation::kStudentListResume;
   if (key == "*") return SetupContinuation::kSetupMenu;

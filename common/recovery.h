@@ -48,8 +48,9 @@ struct SetupRecoveryState {
 enum class SetupContinuation { kSetupMenu, kStudentListResume };
 
 // drive_prefix is setup's data drive prefix ("B:"), changed by a typed drive letter (any key
-// that is not a letter gives "A:"). Drawn in the current colours; the key wait empties the
-// type-ahead first, as all of setup's waits do.
+// that is not a letter gives "A:"). Drawn in the current colours. The key that answers the
+// prompt is taken as typed, typed-ahead keys included; only a program error empties the
+// type-ahead before its wait.
 SetupContinuation recover_setup(Console& console, SetupRecoveryState& state,
                                 std::string& drive_prefix, const Failure& failure);
 

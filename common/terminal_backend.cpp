@@ -85,6 +85,7 @@ class TerminalBackend final : public ConsoleBackend {
   std::optional<Key> next_key(bool wait) override;
   void discard_typeahead() override;
   void discard_typeahead_of(const std::set<Key>& keys) override;
+  void discard_typeahead_except(const std::set<Key>& keep) override;
   void beep() override { ::beep(); }
   void tone() override { ::beep(); }  // the terminal bell stands in for the speaker
   void suspend() override;
@@ -106,6 +107,9 @@ class TerminalBackend final : public ConsoleBackend {
   int read_code(int timeout_ms);
   bool input_gone() const;
   void take(const std::vector<Key>& keys) { queue_.insert(queue_.end(), keys.begin(), keys.end()); }
+  // Reads everything typed so far, then keeps only the keys for which keep(key) holds.
+  template <typename Keep>
+  void filter_typeahead(Keep keep);
 
   SCREEN* screen_;
   ColorDepth depth_ = ColorDepth::kNone;
@@ -361,9 +365,18 @@ void TerminalBackend::discard_typeahead() {
   if (!input_ended_) flushinp();
 }
 
-void TerminalBackend::discard_typeahead_of(const std::set<Key>& keys) {
+template <typename Keep>
+void TerminalBackend::filter_typeahead(Keep keep) {
   if (!input_ended_) read_input(false);
-  std::erase_if(queue_, [&](const Key& key) { return keys.count(key) > 0; });
+  std::erase_if(queue_, [&](const Key& key) { return !keep(key); });
+}
+
+void TerminalBackend::discard_typeahead_of(const std::set<Key>& keys) {
+  filter_typeahead([&](const Key& key) { return keys.count(key) == 0; });
+}
+
+void TerminalBackend::discard_typeahead_except(const std::set<Key>& keep) {
+  filter_typeahead([&](const Key& key) { return keep.count(key) > 0; });
 }
 
 [[noreturn]] void fail_to_open(const char* problem) {

@@ -68,7 +68,9 @@ std::optional<Key> pc_key_for_character(char32_t ch) {
   if (ch == 0x7F) return keys::kBackspace;            // what most terminals send for Backspace
   if (ch < 0x80) return Key(1, static_cast<char>(ch));
   const auto code = unicode_to_cp437(ch);
-  if (!code) return std::nullopt;
+  // The glyphs the PC shows for codes 0-31 (U+266A is 13, U+2190 27) are no keys: typed or
+  // pasted, they must not act as Enter, Esc or Backspace.
+  if (!code || *code < 32) return std::nullopt;
   return Key(1, static_cast<char>(*code));
 }
 

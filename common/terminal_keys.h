@@ -35,7 +35,8 @@ class Utf8Decoder {
 std::optional<Key> pc_key_for_curses_key(int code, const std::set<int>& ctrl_end_codes);
 
 // The PC key of a typed character: control codes as the PC gives them (Enter 13,
-// Backspace 8, Tab 9), other characters as their PC byte; nullopt when the PC has none.
+// Backspace 8, Tab 9), other characters as their PC byte; nullopt when the PC has none, and
+// for the glyphs of the control codes, which only control keys may give.
 std::optional<Key> pc_key_for_character(char32_t ch);
 
 // Decodes the stream of codes that curses delivers (wgetch: bytes 0-255 and key codes above).

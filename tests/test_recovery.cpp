@@ -370,6 +370,8 @@ TEST(SetupRecovery, KeyChoosesWhereToGoOn) {
       EXPECT_EQ(h.row(8), std::string(80, ' '));
       EXPECT_EQ(h.row(19), std::string(80, ' '));
       EXPECT_EQ(h.console.char_at(1, 1), 201);
+    } else {
+      EXPECT_EQ(h.row(13), std::string(80, ' ')) << "the key is not echoed";
     }
   }
 }
@@ -392,15 +394,16 @@ TEST(SetupRecovery, ExitOfferOnlyAtTheStudentListAndProgramDiskWhenFlagged) {
   EXPECT_EQ(state.program_disk_flag, 0);
 }
 
-TEST(SetupRecovery, KeysTypedBeforeTheFailureDoNotAnswerThePrompt) {
+TEST(SetupRecovery, APromptTakesAKeyTypedAheadUnchanged) {
   HeadlessConsole h;
   SetupRecoveryState state;
   std::string prefix = "B:";
-  h.backend.type_ahead("*");
-  h.backend.script_text("e");
+  h.backend.type_ahead("e");
+  h.backend.script_text("*");
   EXPECT_EQ(recover_setup(h.console, state, prefix, Failure(71, "")),
             SetupContinuation::kSetupMenu);
   EXPECT_EQ(prefix, "e:");
+  EXPECT_EQ(h.backend.keys_left(), 1u);
 }
 
 }  // namespace

@@ -89,6 +89,11 @@ TEST(TerminalKeyDecoder, TypedCharactersAndControlKeys) {
       {"full block", {0xE2, 0x96, 0x88}, {"\xDB"}},
       {"euro sign is not a PC character", {0xE2, 0x82, 0xAC, 'z'}, {"z"}},
       {"emoji", {0xF0, 0x9F, 0x98, 0x80}, {}},
+      // The glyphs of codes 13, 27, 8 and 9 are no Enter, Esc, Backspace or Tab.
+      {"control glyphs",
+       {0xE2, 0x99, 0xAA, 0xE2, 0x86, 0x90, 0xE2, 0x97, 0x98, 0xE2, 0x97, 0x8B, 'z'},
+       {"z"}},
+      {"house glyph", {0xE2, 0x8C, 0x82}, {"\x7f"}},
   };
   for (const auto& c : cases) {
     TerminalKeyDecoder decoder;

@@ -185,6 +185,11 @@ typeahead_and_hand_over() {
   e2e_wait_for "$SESSION" "KEYS <$COUNT>" || exit 1
   e2e_screen "$SESSION" | grep -qF "KEY <98>" || fail "typed-ahead keys out of order"
   press 122 z
+  type_ahead k a F1 b  # k empties the type-ahead while F1 is armed: F1 stays
+  COUNT=$((COUNT + 1))
+  e2e_wait_for "$SESSION" "KEYS <$COUNT>" || exit 1
+  e2e_screen "$SESSION" | grep -qF "KEY <0;59>" || fail "an armed key typed ahead was lost"
+  press 122 z
 
   control r  # gives the terminal up and takes it back
   e2e_screen "$SESSION" | grep -qF "KEY ECHO" && e2e_screen "$SESSION" | grep -qF "╚═══" ||

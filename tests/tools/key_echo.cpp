@@ -5,6 +5,8 @@
 //   p  switches between waiting for keys and polling for them without waiting;
 //   f  waits a second, then drops the keys typed meanwhile;
 //   t  waits a second, then drops F1 and Esc typed meanwhile, keeping the other keys;
+//   k  arms F1 as a trapped key, waits a second, empties the type-ahead (which keeps the
+//      presses of F1) and disarms, so that those presses are then read as keys;
 //   r  gives the terminal up for a moment and takes it back;
 //   x  gives the terminal up and becomes "sh -c 'exit 7'" (a program handing over);
 //   c  crashes, writing to an address that is not mapped.
@@ -101,12 +103,13 @@ bool run_control_key(Console& console, const tally::Key& key, bool& polling, int
   if (key == "p") {
     polling = !polling;
     show_mode(console, polling);
-  } else if (key == "f" || key == "t") {
+  } else if (key == "f" || key == "t" || key == "k") {
     show_control(console, done, true);
     console.refresh();
+    if (key == "k") console.arm_traps({tally::function_key(1)});
     std::this_thread::sleep_for(std::chrono::seconds(1));
-    if (key == "f") console.flush_keys();
-    else console.arm_traps({tally::function_key(1), tally::keys::kEsc});
+    if (key == "t") console.arm_traps({tally::function_key(1), tally::keys::kEsc});
+    else console.flush_keys();
     console.disarm_traps();
   } else if (key == "r") {
     console.suspend();

@@ -45,11 +45,15 @@ std::string class_directory_text(const std::vector<ClassEntry>& entries, FileLay
   std::string text = number_text(static_cast<float>(entries.size())) + "\r\n";
   for (const ClassEntry& entry : entries) {
     if (layout == FileLayout::kSetup) {
-      text += std::string(setup_entry_text(entry.class_key)) + "," +
-              std::string(setup_entry_text(entry.class_term)) + "\r\n";
+      append_item(text, setup_entry_text(entry.class_key));
+      text += ',';
+      append_item(text, setup_entry_text(entry.class_term));
     } else {
-      text += entry.class_key + "\r\n" + entry.class_term + "\r\n";
+      append_item(text, entry.class_key);
+      text += "\r\n";
+      append_item(text, entry.class_term);
     }
+    text += "\r\n";
   }
   return text;
 }

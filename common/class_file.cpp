@@ -32,7 +32,7 @@ void read_header(ItemReader& in, ClassRecord& record) {
     if (!is_end_of_file(failure)) throw;
     throw Failure(kDamagedFile, "class file ends before its roster");
   }
-  const int categories = table_count(numbers[1], 1, kMaxCategories, "category count");
+  const int categories = table_count(numbers[1], 0, kMaxCategories, "category count");
   const int students = table_count(numbers[2], 0, kMaxStudents, "student count");
   const int assignments = table_count(numbers[3], 0, kMaxAssignments, "assignment count");
   record.grading_option = as_whole(numbers[0]);
@@ -57,6 +57,23 @@ int categories_of(const ClassRecord& record) {
   return std::clamp(record.category_count, 0, kMaxCategories);
 }
 
+// Setup writes a blank for a text that is empty or sorts before a blank.
+bool is_setup_blank(std::string_view text) {
+  return text.empty() || static_cast<unsigned char>(text.front()) < ' ';
+}
+
+// Setup's category line: the weight, blanks on to the next 14-column print zone, the title.
+std::string setup_category_line(const Category& category) {
+  std::string line = number_text(category.weight);
+  line.append(kPrintZone - line.size() % kPrintZone, ' ');
+  // Were the title blank, the line would end after the weight's blanks and the title would
+  // be read from the next line, shifting every later field: it is written as "" instead.
+  const bool blank_title = category.title.find_first_not_of(' ') == std::string::npos;
+  if (blank_title) return line + "\"\"";
+  append_item(line, category.title);
+  return line;
+}
+
 class FileWriter {
  public:
   explicit FileWriter(FileLayout layout) : layout_(layout) {}
@@ -64,18 +81,21 @@ class FileWriter {
     out_ += text;
     out_ += "\r\n";
   }
-  // A text field as the layout writes it.
-  void text(std::string_view text) {
-    if (layout_ == FileLayout::kSetup) {
-      line(setup_text(text));
-    } else {
-      line(text);
-    }
+  // A text read back as a line field, as the layout writes it.
+  void line_field(std::string_view text) { line(layout_text(text)); }
+  // A text read back by the item rule.
+  void item(std::string_view text) {
+    append_item(out_, layout_text(text));
+    out_ += "\r\n";
   }
   void number(float value) { line(number_text(value)); }
   std::string take() { return std::move(out_); }
 
  private:
+  std::string_view layout_text(std::string_view text) const {
+    return layout_ == FileLayout::kSetup && is_setup_blank(text) ? " " : text;
+  }
+
   FileLayout layout_;
   std::string out_;
 };
@@ -83,8 +103,7 @@ class FileWriter {
 }  // namespace
 
 std::string setup_text(std::string_view text) {
-  if (text.empty() || static_cast<unsigned char>(text.front()) < ' ') return " ";
-  return std::string(text);
+  return is_setup_blank(text) ? " " : std::string(text);
 }
 
 void read_main_file(std::string_view bytes, ClassRecord& record) {
@@ -159,24 +178,22 @@ std::string main_file_text(const ClassRecord& record, FileLayout layout) {
     numbers += number_text(value);
   }
   out.line(numbers);
-  out.text(record.reserved_text);
+  out.item(record.reserved_text);
   for (int s = 1; s <= students_of(record); ++s) {
     const Student& student = record.students[s];
-    out.text(student.name);
+    out.line_field(student.name);
     out.number(student.grade_level);
-    out.text(student.id);
-    out.text(student.conduct);
-    out.text(student.tag);
+    out.line_field(student.id);
+    out.line_field(student.conduct);
+    out.item(student.tag);
   }
   for (int c = 1; c <= categories_of(record); ++c) {
     const Category& category = record.categories[c];
     if (layout == FileLayout::kSetup) {
-      std::string weight = number_text(category.weight);
-      weight.append(kPrintZone - weight.size() % kPrintZone, ' ');  // on to the next zone
-      out.line(weight + category.title);
+      out.line(setup_category_line(category));
     } else {
       out.number(category.weight);
-      out.line(category.title);
+      out.item(category.title);
     }
   }
   return out.take();
@@ -185,9 +202,9 @@ std::string main_file_text(const ClassRecord& record, FileLayout layout) {
 std::string grades_file_text(const ClassRecord& record, FileLayout layout) {
   FileWriter out(layout);
   for (int a = 1; a <= assignments_of(record); ++a) {
-    out.text(record.assignments[a].name);
-    out.text(record.assignments[a].category);
-    for (int s = 1; s <= students_of(record); ++s) out.text(record.grades[s][a]);
+    out.line_field(record.assignments[a].name);
+    out.item(record.assignments[a].category);
+    for (int s = 1; s <= students_of(record); ++s) out.item(record.grades[s][a]);
   }
   return out.take();
 }

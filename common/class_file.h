@@ -9,6 +9,7 @@ namespace tally {
 
 // The two writers differ: setup writes a blank for an empty text and a category's weight and
 // title on one line; the gradebook writes empty lines and the weight and title on two lines.
+// Both write the texts read by the item rule through append_item, so each reads back whole.
 enum class FileLayout { kGradebook, kSetup };
 
 // Reads the main file into the record (which the caller has cleared).
@@ -18,8 +19,9 @@ enum class FileLayout { kGradebook, kSetup };
 //   weight 0 and no title), so every assignment code keeps its meaning.
 // - Refused with Failure(kDamagedFile), leaving the record untouched: a file that ends before
 //   its first two lines are read; a student count that is not a whole number from 0 to 100,
-//   an assignment count not from 0 to 50, a category count not from 1 to 7. Loading such a
-//   file would put later lines into the wrong fields or past the tables.
+//   an assignment count not from 0 to 50, a category count not from 0 to 7. Loading such a
+//   file would put later lines into the wrong fields or past the tables. (Setup saves a
+//   class with no category when the first title is left empty, so 0 is loaded.)
 // - grading_option is kept as read, rounded to a whole number; other numbers as read.
 // Never throws Failure(kReadPastEnd).
 void read_main_file(std::string_view bytes, ClassRecord& record);

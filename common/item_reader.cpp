@@ -75,6 +75,14 @@ std::string ItemReader::line() {
   return value;
 }
 
+void append_item(std::string& out, std::string_view text) {
+  const bool quoted =
+      text.find(',') != std::string_view::npos && text.find('"') == std::string_view::npos;
+  if (quoted) out += '"';
+  out += text;
+  if (quoted) out += '"';
+}
+
 bool is_whole_number(float value) { return std::isfinite(value) && value == std::floor(value); }
 
 }  // namespace tally

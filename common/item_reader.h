@@ -48,6 +48,11 @@ class ItemReader {
   std::size_t pos_ = 0;
 };
 
+// Appends a text as the writers put it in an item field, so that text() gives it back:
+// unchanged, except that a text holding a comma is put in quotes (bare, the comma would end
+// the item early and shift every later item). One that holds a quote as well goes unchanged.
+void append_item(std::string& out, std::string_view text);
+
 // True for a number without a fraction (counts in the files must be whole).
 bool is_whole_number(float value);
 

@@ -36,28 +36,6 @@ Decimal from_scientific(std::string_view text, bool negative) {
   return d;
 }
 
-// The shortest decimal of at most 7 significant digits that stands for the value: the
-// shortest text that reads back as the same float, or the value rounded to 7 digits when
-// that text would need more.
-Decimal shortest_decimal(float value) {
-  if (std::isnan(value) || value == 0) return {};
-  if (std::isinf(value)) value = std::copysign(kLargest, value);
-  const bool negative = value < 0;
-  const float magnitude = std::fabs(value);
-  char buffer[64];
-  auto written = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                               std::chars_format::scientific);
-  std::string_view text(buffer, static_cast<std::size_t>(written.ptr - buffer));
-  const auto digit_count = std::count_if(text.begin(), text.begin() + text.find('e'),
-                                         [](char c) { return c != '.'; });
-  if (digit_count > kSignificantDigits) {
-    written = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(magnitude),
-                            std::chars_format::scientific, kSignificantDigits - 1);
-    text = std::string_view(buffer, static_cast<std::size_t>(written.ptr - buffer));
-  }
-  return from_scientific(text, negative);
-}
-
 // Digit i of the decimal counted from the first place after "0."; zeros outside the digits.
 char digit_at(const Decimal& d, int i) {
   return (i >= 0 && i < static_cast<int>(d.digits.size())) ? d.digits[i] : '0';
@@ -93,6 +71,27 @@ Decimal rounded(Decimal d, int decimals) {
   while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
   if (d.digits.empty()) return {};
   return d;
+}
+
+// The value rounded to 7 significant digits, halves away from zero, as PC BASIC prints a
+// single-precision number; trailing zeros are dropped.
+Decimal seven_digit_decimal(float value) {
+  if (std::isnan(value) || value == 0) return {};
+  if (std::isinf(value)) value = std::copysign(kLargest, value);
+  const double magnitude = std::fabs(value);
+  // Nine correctly rounded digits settle the rounding unless digits 8 and 9 are "50": then
+  // the value may lie exactly halfway, and all its digits are taken (a float's decimal form
+  // has at most 112 significant digits).
+  char buffer[160];
+  auto written = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                               std::chars_format::scientific, 8);
+  if (buffer[8] == '5' && buffer[9] == '0') {
+    written = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                            std::chars_format::scientific, 120);
+  }
+  const Decimal exact = from_scientific(
+      std::string_view(buffer, static_cast<std::size_t>(written.ptr - buffer)), value < 0);
+  return rounded(exact, kSignificantDigits - exact.point);
 }
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
@@ -162,7 +161,7 @@ double leading_number(std::string_view text, bool with_exponent) {
 }  // namespace
 
 std::string number_text_bare(float value) {
-  const Decimal d = shortest_decimal(value);
+  const Decimal d = seven_digit_decimal(value);
   if (d.digits.empty()) return " 0";
   std::string text(1, d.negative ? '-' : ' ');
   const int count = static_cast<int>(d.digits.size());
@@ -199,7 +198,7 @@ std::string picture_text(float value, std::string_view picture) {
   const int integer_places = static_cast<int>(has_point ? point : picture.size());
   const int decimals = has_point ? static_cast<int>(picture.size() - point - 1) : 0;
 
-  const Decimal d = rounded(shortest_decimal(value), decimals);
+  const Decimal d = rounded(seven_digit_decimal(value), decimals);
   std::string digits = fixed_text(d, decimals);
   if (d.point <= 0) digits.insert(digits.begin(), '0');
   if (has_point && decimals == 0) digits += '.';

@@ -5,9 +5,10 @@
 
 namespace tally {
 
-// The standard number form: a leading blank (or "-"), the shortest decimal of at most 7
-// significant digits of the single-precision value without a leading zero before the point,
-// and one trailing blank. Examples: 89.5 -> " 89.5 ", 0.5 -> " .5 ", -3 -> "-3 ", 0 -> " 0 ".
+// The standard number form: a leading blank (or "-"), the single-precision value rounded to
+// 7 significant digits (halves away from zero) without trailing zeros and without a leading
+// zero before the point, and one trailing blank. Examples: 89.5 -> " 89.5 ", 0.5 -> " .5 ",
+// -3 -> "-3 ", 0 -> " 0 ", 250/3 -> " 83.33334 ".
 // Fixed notation is used while it needs at most 7 digits, the zeros between the point and
 // the first significant digit included: 9999999 -> " 9999999 ", .0000001 -> " .0000001 ".
 // Beyond that the exponent form: 1E7 -> " 1E+07 ", 12345678 -> " 1.234568E+07 ",

@@ -27,16 +27,6 @@ float whole_number_line(ItemReader& in) {
   return static_cast<float>(as_whole(std::trunc(grade_value(line))));
 }
 
-// A text is written unchanged, except that one holding a comma (read from a quoted item, or a
-// "," typed as a drive letter at the recovery prompt) is written in quotes: unquoted it would
-// end the item early and shift every later setting when the file is read again.
-std::string text_item(const std::string& text) {
-  if (text.find(',') != std::string::npos && text.find('"') == std::string::npos) {
-    return '"' + text + '"';
-  }
-  return text;
-}
-
 }  // namespace
 
 Settings parse_settings(std::string_view bytes) {
@@ -60,7 +50,10 @@ Settings parse_orderform_settings(std::string_view bytes) {
 std::string settings_file_text(const Settings& settings) {
   std::string text;
   for (auto field : kLeadingNumbers) text += number_text(settings.*field) + "\r\n";
-  for (auto field : kTexts) text += text_item(settings.*field) + "\r\n";
+  for (auto field : kTexts) {
+    append_item(text, settings.*field);
+    text += "\r\n";
+  }
   text += number_text(settings.printer_form_feed) + "\r\n";
   return text;
 }

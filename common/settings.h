@@ -34,7 +34,8 @@ Settings parse_settings(std::string_view bytes);
 // whole number. Throws Failure(kReadPastEnd) when the file ends before the last number.
 Settings parse_orderform_settings(std::string_view bytes);
 
-// All 13 items one per line, CR LF: numbers in the number form, texts unchanged.
+// All 13 items one per line, CR LF: numbers in the number form, texts by append_item (unchanged
+// unless they hold a comma, which a "," typed as a drive letter at the recovery prompt does).
 std::string settings_file_text(const Settings& settings);
 
 }  // namespace tally

@@ -37,6 +37,13 @@ TEST(ClassDirectory, EmptyEntriesStayInPlace) {
             entries);
 }
 
+TEST(ClassDirectory, AKeyHoldingACommaReadsBackWhole) {
+  const std::vector<ClassEntry> entries = {{"A,B.1", "2"}, {"MATH.3", "1"}};
+  for (FileLayout layout : {FileLayout::kGradebook, FileLayout::kSetup}) {
+    EXPECT_EQ(read_class_directory(class_directory_text(entries, layout)), entries);
+  }
+}
+
 TEST(ClassDirectory, KeepsWhatFitsOfALongOrShortFile) {
   std::string many = " 150 \r\n";
   for (int i = 0; i < 150; ++i) many += "C" + std::to_string(i) + ".1,1\r\n";

@@ -105,6 +105,26 @@ TEST(ClassFile, EmptyTextsSurviveTheGradebookLayoutWithoutShiftingLaterFields) {
   expect_same_class(reread, record);
 }
 
+// Such texts come from a damaged or hand-edited file ("8,5" in quotes) or from a main file
+// that ended among its categories (titles left empty); a save must not shift later fields.
+TEST(ClassFile, ItemsHoldingACommaAndBlankTitlesReadBackInBothLayouts) {
+  ClassRecord record = load(kGradebookMain, kGradebookGrades);
+  record.reserved_text = "a,b";
+  record.students[1].tag = "K,X";
+  record.categories[1].title = "Tests, quizzes";
+  record.categories[2].title = "";
+  record.grades[1][1] = "8,5";
+  for (FileLayout layout : {FileLayout::kGradebook, FileLayout::kSetup}) {
+    const std::string main = main_file_text(record, layout);
+    const std::string grades = grades_file_text(record, layout);
+    EXPECT_NE(main.find("\"Tests, quizzes\"\r\n"), std::string::npos) << main;
+    EXPECT_NE(grades.find("\r\n\"8,5\"\r\n"), std::string::npos) << grades;
+    expect_same_class(load(main, grades), record);
+  }
+  EXPECT_NE(main_file_text(record, FileLayout::kSetup).find("\r\n .5           \"\"\r\n"),
+            std::string::npos);
+}
+
 TEST(ClassFile, SetupBlankForAnEmptyLineFieldIsKept) {
   ClassRecord record = load(kGradebookMain, kGradebookGrades);
   record.students[2].conduct = "";
@@ -183,7 +203,7 @@ TEST(ClassFile, RefusesImpossibleCountsWithoutTouchingTheRecord) {
   const char* first_lines[] = {
       " 1 , 2 , 500 , 0 , 0 , 0 , 0 , 90 , 80 , 70 , 60 \r\n",  // more students than room
       " 1 , 40 , 2 , 0 , 0 , 0 , 0 , 90 , 80 , 70 , 60 \r\n",   // category count of 40
-      " 1 , 0 , 2 , 0 , 0 , 0 , 0 , 90 , 80 , 70 , 60 \r\n",    // no category
+      " 1 , -1 , 2 , 0 , 0 , 0 , 0 , 90 , 80 , 70 , 60 \r\n",   // negative categories
       " 1 , 2 , 2 , 51 , 0 , 0 , 0 , 90 , 80 , 70 , 60 \r\n",   // more assignments than room
       " 1 , 2 , -1 , 0 , 0 , 0 , 0 , 90 , 80 , 70 , 60 \r\n",   // negative
       " 1 , 2 , 2.5 , 0 , 0 , 0 , 0 , 90 , 80 , 70 , 60 \r\n",  // fractional
@@ -202,6 +222,18 @@ TEST(ClassFile, RefusesImpossibleCountsWithoutTouchingTheRecord) {
     }
     EXPECT_EQ(record.student_count, 0);
     EXPECT_EQ(record.category_count, 0);
+  }
+}
+
+TEST(ClassFile, AClassWithoutCategoriesLoads) {
+  ClassRecord record = load(kGradebookMain, kGradebookGrades);
+  record.category_count = 0;  // setup's category entry ended at the first title
+  for (FileLayout layout : {FileLayout::kGradebook, FileLayout::kSetup}) {
+    const ClassRecord reread =
+        load(main_file_text(record, layout), grades_file_text(record, layout));
+    EXPECT_EQ(reread.category_count, 0);
+    EXPECT_EQ(reread.students, record.students);
+    EXPECT_EQ(reread.grades, record.grades);
   }
 }
 

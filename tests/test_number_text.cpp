@@ -23,7 +23,11 @@ TEST(NumberText, WritesShortestFormWithBlanks) {
       {9999999.0f, " 9999999 "}, {1e7f, " 1E+07 "},      {-1e7f, "-1E+07 "},
       {12345678.0f, " 1.234568E+07 "}, {1e-7f, " .0000001 "}, {1e-8f, " 1E-08 "},
       {1.0f / 300, " 3.333333E-03 "},  {0.0123f, " .0123 "},   {1.5e-10f, " 1.5E-10 "},
-      {FLT_MAX, " 3.402823E+38 "},     {1e-45f, " 1E-45 "},
+      {FLT_MAX, " 3.402823E+38 "},     {1e-45f, " 1.401298E-45 "},
+      // Rounded to 7 digits, not cut to the shortest text that reads back as the same float,
+      // and halves away from zero.
+      {9.536921e-7f, " 9.536921E-07 "}, {100.03125f, " 100.0313 "}, {-100.03125f, "-100.0313 "},
+      {1234566.5f, " 1234567 "},        {0.00048828125f, " 4.882813E-04 "},
   };
   for (const auto& c : cases) EXPECT_EQ(number_text(c.value), c.text) << c.value;
   EXPECT_EQ(number_text_bare(89.5f), " 89.5");

@@ -17,9 +17,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   if (entries.size() > static_cast<std::size_t>(tally::kMaxClasses)) __builtin_trap();
+  // Saved and read again, the list keeps its length; saved once more, it reads back the same.
   for (auto layout : {tally::FileLayout::kGradebook, tally::FileLayout::kSetup}) {
-    const std::string written = tally::class_directory_text(entries, layout);
-    if (tally::read_class_directory(written).size() > entries.size()) __builtin_trap();
+    const auto saved = tally::read_class_directory(tally::class_directory_text(entries, layout));
+    if (saved.size() != entries.size()) __builtin_trap();
+    if (tally::read_class_directory(tally::class_directory_text(saved, layout)) != saved) {
+      __builtin_trap();
+    }
   }
   return 0;
 }

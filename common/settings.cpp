@@ -29,6 +29,12 @@ float whole_number_line(ItemReader& in) {
 
 }  // namespace
 
+ScreenColors screen_colors(const Settings& s) {
+  return ScreenColors{as_whole(s.window_background), as_whole(s.text_color),
+                      as_whole(s.screen_background), as_whole(s.hint_color),
+                      as_whole(s.highlight_color)};
+}
+
 Settings parse_settings(std::string_view bytes) {
   ItemReader in(bytes);
   Settings settings;

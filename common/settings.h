@@ -24,6 +24,12 @@ struct Settings {
   bool operator==(const Settings&) const = default;
 };
 
+// The colour settings as whole numbers, as the screens use them.
+struct ScreenColors {
+  int window_background, text, screen_background, hint, highlight;
+};
+ScreenColors screen_colors(const Settings& settings);
+
 // The reader of the three screen programs: 8 numbers, 4 texts, 1 number by the item rule.
 // Throws Failure(kReadPastEnd) when the file ends before the 13th item.
 Settings parse_settings(std::string_view bytes);

@@ -62,7 +62,7 @@ Step class_selection(Gradebook& gb) {
 
 Step class_list(Gradebook& gb) {
   Console& con = gb.console;
-  const Colors c = colors(gb);
+  const ScreenColors c = screen_colors(gb.settings);
   con.color(c.text, c.window_background);
   clear_and_title(con);
   for (int i = 1; i <= static_cast<int>(gb.directory.size()); ++i) {

@@ -7,7 +7,7 @@ namespace tally {
 
 Step end_screen(Gradebook& gb) {
   Console& con = gb.console;
-  const Colors c = colors(gb);
+  const ScreenColors c = screen_colors(gb.settings);
   con.color(c.text, c.screen_background);
   clear_and_title(con);
   con.color(c.window_background, c.highlight);

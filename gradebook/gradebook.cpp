@@ -34,13 +34,6 @@ const ClassEntry& Gradebook::current_entry() const {
   return directory[current_class - 1];
 }
 
-Colors colors(const Gradebook& gb) {
-  const Settings& s = gb.settings;
-  return Colors{as_whole(s.window_background), as_whole(s.text_color),
-                as_whole(s.screen_background), as_whole(s.hint_color),
-                as_whole(s.highlight_color)};
-}
-
 void leave_class(Gradebook& gb) {
   gb.class_open = false;
   gb.console.disarm_traps();

@@ -108,11 +108,6 @@ struct Gradebook : GradebookValues {
   const ClassEntry& current_entry() const;
 };
 
-struct Colors {
-  int window_background, text, screen_background, hint, highlight;
-};
-Colors colors(const Gradebook& gb);
-
 // No class is in use: the function keys are off until the next main menu.
 void leave_class(Gradebook& gb);
 

@@ -63,7 +63,7 @@ void enable_function_keys(Gradebook& gb) {
   con.color(kWhite, kRed);
   con.print_at(24, 65, " <Ctrl+End>END ");
   draw_key_legend(con);
-  const Colors c = colors(gb);
+  const ScreenColors c = screen_colors(gb.settings);
   con.color(c.text, c.window_background);
   con.locate(4, 1);
 }
@@ -72,7 +72,7 @@ Step main_menu(Gradebook& gb) {
   gb.current_operation = kOperationMainMenu;
   gb.recovery.menu_reached = 1;
   Console& con = gb.console;
-  const Colors c = colors(gb);
+  const ScreenColors c = screen_colors(gb.settings);
   con.color(c.text, c.screen_background);
   clear_and_title(con);
 

@@ -6,7 +6,7 @@ namespace tally {
 
 Step not_available(Gradebook& gb) {
   Console& con = gb.console;
-  const Colors c = colors(gb);
+  const ScreenColors c = screen_colors(gb.settings);
   con.color(c.text, c.window_background);
   clear_and_title(con);
   con.print_at(12, 25, "THIS CHOICE IS NOT AVAILABLE YET");

@@ -36,7 +36,7 @@ Step start_up(Gradebook& gb) {
   gb.settings = parse_settings(gb.drives.read_file("sets"));
 
   Console& con = gb.console;
-  const Colors c = colors(gb);
+  const ScreenColors c = screen_colors(gb.settings);
   con.color(c.text, c.screen_background);
   clear_and_title(con);
   con.color(c.text, c.window_background, c.screen_background);

@@ -62,11 +62,11 @@ class MainMenu {
  private:
   enum class Step { kReadSettings, kShowMenu, kLeave, kHandedOver };
 
-  int window() const { return as_whole(settings_.window_background); }
-  int text() const { return as_whole(settings_.text_color); }
-  int screen() const { return as_whole(settings_.screen_background); }
-  int hint() const { return as_whole(settings_.hint_color); }
-  int highlight() const { return as_whole(settings_.highlight_color); }
+  int window() const { return screen_colors(settings_).window_background; }
+  int text() const { return screen_colors(settings_).text; }
+  int screen() const { return screen_colors(settings_).screen_background; }
+  int hint() const { return screen_colors(settings_).hint; }
+  int highlight() const { return screen_colors(settings_).highlight; }
 
   Step read_settings() {
     recovery_ = RecoveryState{};

@@ -9,9 +9,53 @@ namespace tally {
 
 namespace {
 
+// The kinds of failure the recovery forms tell apart. Both forms choose by kind; only what
+// each shows and does for a kind differs.
+enum class FailureKind {
+  kDriveNotAvailable,
+  kDiskNotReady,
+  kPrinter,
+  kWriteProtected,
+  kFileNotFound,
+  kDiskFull,
+  kBadFileNumber,
+  kBadFileName,
+  kOutOfMemory,
+  kOther,
+};
+
+struct CodeKind {
+  int code;
+  FailureKind kind;
+};
+
+constexpr CodeKind kFailureKinds[] = {
+    {kPathNotFound, FailureKind::kDriveNotAvailable},
+    {kDiskNotReady, FailureKind::kDiskNotReady},
+    {kDeviceIoError, FailureKind::kDiskNotReady},
+    {kDiskMediaError, FailureKind::kDiskNotReady},
+    {kDeviceFault, FailureKind::kPrinter},
+    {kDeviceTimeout, FailureKind::kPrinter},
+    {kDeviceUnavailable, FailureKind::kPrinter},
+    {kOutOfPaper, FailureKind::kPrinter},
+    {kWriteProtected, FailureKind::kWriteProtected},
+    {kFileNotFound, FailureKind::kFileNotFound},
+    {kBadFileMode, FailureKind::kFileNotFound},
+    {kDiskFull, FailureKind::kDiskFull},
+    {kBadFileNumber, FailureKind::kBadFileNumber},
+    {kBadFileName, FailureKind::kBadFileName},
+    {kOutOfMemory, FailureKind::kOutOfMemory},
+};
+
+FailureKind kind_of(int code) {
+  for (const CodeKind& entry : kFailureKinds) {
+    if (entry.code == code) return entry.kind;
+  }
+  return FailureKind::kOther;
+}
+
 // What the gradebook and copier form does after naming the failure.
-enum class NextStep { kAskForDisk, kWaitForKey, kMainFileEnded, kGradesFileEnded,
-                      kClassSelection, kMainMenu };
+enum class NextStep { kAskForDisk, kWaitForKey, kClassSelection, kMainMenu };
 
 bool is_letter(const Key& key) {
   if (key.size() != 1) return false;
@@ -26,59 +70,49 @@ void show_key(Console& console, int row, int col, const Key& key) {
 
 // The settings' colours, except that text in the colour of its background (as before `sets`
 // has been read, when everything is 0) is shown white on black instead.
-void set_message_colours(Console& console, const Settings& settings) {
-  const int text = as_whole(settings.text_color);
-  const int background = as_whole(settings.window_background);
-  if ((text & 15) == (background & 7)) {
-    console.color(7, 0);
-  } else {
-    console.color(text, background);
+ScreenColors message_colours(const Settings& settings) {
+  ScreenColors colours = screen_colors(settings);
+  if ((colours.text & 15) == (colours.window_background & 7)) {
+    colours.text = 7;
+    colours.window_background = 0;
   }
+  return colours;
 }
 
-NextStep name_failure(Console& console, RecoveryState& state, const std::string& data_drive,
-                      int code) {
-  switch (code) {
-    case kPathNotFound:
+NextStep name_failure(Console& console, const std::string& data_drive, int code) {
+  switch (kind_of(code)) {
+    case FailureKind::kDriveNotAvailable:
       console.print_at(10, 30, "DRIVE " + data_drive + " IS NOT AVAILABLE");
       return NextStep::kAskForDisk;
-    case kDiskNotReady:
-    case kDeviceIoError:
-    case kDiskMediaError:
+    case FailureKind::kDiskNotReady:
       console.print_at(8, 28, "DISK NOT READY IN DRIVE " + data_drive);
       return NextStep::kAskForDisk;
-    case kDeviceFault:
-    case kDeviceTimeout:
-    case kDeviceUnavailable:
-    case kOutOfPaper:
+    case FailureKind::kPrinter:
       console.print_at(8, 28, "CHECK PRINTER.");
       return NextStep::kWaitForKey;
-    case kWriteProtected:
+    case FailureKind::kWriteProtected:
       console.print_at(8, 28, "DISK IS WRITE PROTECTED ");
       return NextStep::kAskForDisk;
-    case kFileNotFound:
-    case kBadFileMode:
+    case FailureKind::kFileNotFound:
       console.print_at(8, 28, "FILE NOT FOUND IN DRIVE " + data_drive);
       return NextStep::kAskForDisk;
-    case kDiskFull:
+    case FailureKind::kDiskFull:
       console.print_at(8, 15, "DISK FULL");
       return NextStep::kWaitForKey;
-    case kReadPastEnd:
-      if (state.end_of_file_point == 2) return NextStep::kMainFileEnded;
-      if (state.end_of_file_point == 3) return NextStep::kGradesFileEnded;
-      return NextStep::kAskForDisk;
-    case kBadFileNumber:
+    case FailureKind::kBadFileNumber:
       return NextStep::kClassSelection;
-    case kOutOfMemory:
+    case FailureKind::kOutOfMemory:
       return NextStep::kMainMenu;
-    default:
+    case FailureKind::kBadFileName:
+    case FailureKind::kOther:
       return NextStep::kAskForDisk;
   }
+  return NextStep::kAskForDisk;
 }
 
 void ask_for_disk(Console& console, RecoveryState& state) {
-  if (state.program_disk_flag == 1) {
-    state.program_disk_flag = 0;
+  if (state.program_disk_flag) {
+    state.program_disk_flag = false;
     console.print_at(12, 17, "INSERT PROGRAM DISK AND ENTER DRIVE (A-G)");
   } else {
     console.print_at(12, 24, "INSERT DATA DISK AND ENTER DRIVE (A-G)");
@@ -88,44 +122,37 @@ void ask_for_disk(Console& console, RecoveryState& state) {
 
 Continuation act_on_key(Console& console, Settings& settings, RecoveryState& state,
                         const Key& key) {
-  if (key == "*") return state.menu_reached == 1 ? Continuation::kMainMenu : Continuation::kStartUp;
+  if (key == "*") return state.menu_reached ? Continuation::kMainMenu : Continuation::kStartUp;
   switch (state.retry_point) {
-    case 0:
+    case RetryPoint::kHandOver:
       settings.program_drive = key;
       clear_and_title(console);
-      state.retry_point = 0;
+      state.retry_point = RetryPoint::kHandOver;
       console.print_at(12, 35, "One Moment");
       return Continuation::kStartMenuProgram;
-    case 1:
+    case RetryPoint::kClassLoad:
       settings.data_drive_letter = key;
       return Continuation::kReloadClass;
-    case 2:
+    case RetryPoint::kSave:
       settings.data_drive_letter = key;
       return Continuation::kRestartSave;
-    case 3:
+    case RetryPoint::kClassSelection:
       settings.data_drive_letter = key;
       return Continuation::kClassSelection;
-    default:
-      return Continuation::kClassSelection;
   }
+  return Continuation::kClassSelection;  // a retry point no operation sets
 }
 
 }  // namespace
 
 Continuation recover(Console& console, Settings& settings, RecoveryState& state,
                      const std::string& data_drive, const Failure& failure) {
-  set_message_colours(console, settings);
-  clear_and_title(console);
+  const ScreenColors colours = message_colours(settings);
+  new_screen(console, colours.text, colours.window_background);
   console.print_at(1, 25, number_text(static_cast<float>(failure.code())) +
                               number_text(static_cast<float>(state.location)));
 
-  switch (name_failure(console, state, data_drive, failure.code())) {
-    case NextStep::kMainFileEnded:
-      state.end_of_file_point = 0;
-      return Continuation::kAfterMainFileRead;
-    case NextStep::kGradesFileEnded:
-      state.end_of_file_point = 0;
-      return Continuation::kAfterGradesFileRead;
+  switch (name_failure(console, data_drive, failure.code())) {
     case NextStep::kClassSelection:
       return Continuation::kClassSelection;
     case NextStep::kMainMenu:
@@ -146,40 +173,36 @@ namespace {
 enum class SetupNextStep { kAskForDisk, kWaitForKey, kProgramError };
 
 SetupNextStep name_setup_failure(Console& console, const std::string& drive_prefix, int code) {
-  switch (code) {
-    case kPathNotFound:
+  switch (kind_of(code)) {
+    case FailureKind::kDriveNotAvailable:
       console.print_at(8, 28, "INCORRECT DRIVE DESIGNATION");
       console.print_at(10, 30, "DRIVE " + drive_prefix + " IS NOT AVAILABLE");
       return SetupNextStep::kAskForDisk;
-    case kDiskNotReady:
-    case kDeviceIoError:
-    case kDiskMediaError:
+    case FailureKind::kDiskNotReady:
       console.print_at(8, 28, "DISK NOT READY IN DRIVE " + drive_prefix);
       return SetupNextStep::kAskForDisk;
-    case kDeviceFault:
-    case kDeviceTimeout:
-    case kDeviceUnavailable:
-    case kOutOfPaper:
+    case FailureKind::kPrinter:
       console.print_at(8, 28, "CHECK THE PRINTER OR CABLE AND HIT <ENTER>.");
       return SetupNextStep::kWaitForKey;
-    case kWriteProtected:
+    case FailureKind::kWriteProtected:
       console.print_at(8, 28, "DISK IS WRITE PROTECTED ");
       console.print_at(10, 30, "DRIVE " + drive_prefix + " IS NOT AVAILABLE.");
       return SetupNextStep::kAskForDisk;
-    case kFileNotFound:
-    case kBadFileMode:
+    case FailureKind::kFileNotFound:
       console.print_at(8, 28, "FILE NOT FOUND IN DRIVE " + drive_prefix);
       return SetupNextStep::kAskForDisk;
-    case kDiskFull:
+    case FailureKind::kDiskFull:
       console.print_at(8, 15, "DISK FULL - INSERT FORMATTED DISK AND DRIVE DESIGNATION");
       return SetupNextStep::kWaitForKey;
-    case kBadFileName:
-    case kBadFileNumber:
+    case FailureKind::kBadFileName:
+    case FailureKind::kBadFileNumber:
       console.print_at(8, 25, "PROGRAM ERROR #" + number_text(static_cast<float>(code)));
       return SetupNextStep::kProgramError;
-    default:
+    case FailureKind::kOutOfMemory:
+    case FailureKind::kOther:
       return SetupNextStep::kAskForDisk;
   }
+  return SetupNextStep::kAskForDisk;
 }
 
 }  // namespace
@@ -193,8 +216,8 @@ SetupContinuation recover_setup(Console& console, SetupRecoveryState& state,
     return SetupContinuation::kSetupMenu;
   }
   if (next == SetupNextStep::kAskForDisk) {
-    if (state.program_disk_flag == 1) {
-      state.program_disk_flag = 0;
+    if (state.program_disk_flag) {
+      state.program_disk_flag = false;
       console.print_at(12, 17, "INSERT PROGRAM DISK AND ENTER DRIVE DESIGNATION (A-G)");
     } else {
       console.print_at(12, 17, "INSERT DATA DISK AND ENTER DRIVE DESIGNATION (A-G)");

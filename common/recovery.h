@@ -9,31 +9,36 @@
 
 namespace tally {
 
+// Which operation a typed drive letter restarts. Each operation sets it as its first step.
+enum class RetryPoint {
+  kHandOver = 0,        // start the main-menu program from the typed program drive
+  kClassLoad = 1,       // load the class again
+  kSave = 2,            // save again from the beginning
+  kClassSelection = 3,  // read the class directory again
+};
+
 // Selectors the operations set before they start.
 struct RecoveryState {
-  int retry_point = 0;        // 0 hand-over, 1 class load, 2 save, 3 class selection
-  int end_of_file_point = 0;  // 2 main file being read, 3 grades file being read
-  int program_disk_flag = 0;  // 1: ask for the program disk
-  int menu_reached = 0;       // 1 once the gradebook's main menu has been shown
-  int location = 0;           // program location shown beside the failure code
+  RetryPoint retry_point = RetryPoint::kHandOver;
+  bool program_disk_flag = false;  // ask for the program disk (once)
+  bool menu_reached = false;       // the gradebook's main menu has been shown
+  int location = 0;                // program location shown beside the failure code
 };
 
 // Where the gradebook (or the copier) goes on after the routine.
 enum class Continuation {
-  kStartUp,             // install again, read `sets` again, first screen
-  kMainMenu,            // gradebook main menu; copier: its new-class-name screen
-  kClassSelection,      // class selection; copier: its class list
-  kReloadClass,         // load the class again (new data drive letter)
-  kRestartSave,         // save again from its beginning (new data drive letter)
-  kStartMenuProgram,    // start the main-menu program from the new program drive
-  kAfterMainFileRead,   // end of the main file: go on with the grades file
-  kAfterGradesFileRead, // end of the grades file: go on with `personal`
+  kStartUp,           // install again, read `sets` again, first screen
+  kMainMenu,          // gradebook main menu; copier: its new-class-name screen
+  kClassSelection,    // class selection; copier: its class list
+  kReloadClass,       // load the class again (new data drive letter)
+  kRestartSave,       // save again from its beginning (new data drive letter)
+  kStartMenuProgram,  // start the main-menu program from the new program drive
 };
 
 // The gradebook and copier form. data_drive is the two-character prefix shown in the
-// messages. The typed key is stored unchecked as settings.program_drive (retry_point 0) or
-// settings.data_drive_letter (1 to 3); a key that names no drive makes the restarted
-// operation fail and come back here. Text in the colour of its background (all colours are 0
+// messages. The typed key is stored unchecked as settings.program_drive (kHandOver) or
+// settings.data_drive_letter (the other retry points); a key that names no drive makes the
+// restarted operation fail and come back here. Text in the colour of its background (all colours are 0
 // before `sets` is read) is shown white on black. An armed key pressed at the prompt throws
 // TrappedKey like any other key wait, which leaves the routine to the program's dispatcher.
 Continuation recover(Console& console, Settings& settings, RecoveryState& state,
@@ -41,8 +46,8 @@ Continuation recover(Console& console, Settings& settings, RecoveryState& state,
 
 // Setup's form.
 struct SetupRecoveryState {
-  int program_disk_flag = 0;    // setup's program_disk_wanted: ask for the program disk
-  bool escape_allowed = false;  // setup's roster_menu_active: on at the student list
+  bool program_disk_flag = false;  // setup's program_disk_wanted: ask for the program disk
+  bool escape_allowed = false;     // setup's roster_menu_active: on at the student list
 };
 
 enum class SetupContinuation { kSetupMenu, kStudentListResume };

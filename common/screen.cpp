@@ -80,4 +80,9 @@ void close_side_panel(Console& console) {
   for (int row = 17; row <= 24; ++row) console.print_at(row, 45, repeated(35, ' '));
 }
 
+void new_screen(Console& console, int fg, int bg) {
+  console.color(fg, bg);
+  clear_and_title(console);
+}
+
 }  // namespace tally

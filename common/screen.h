@@ -25,4 +25,7 @@ Key flush_and_poll_key(Console& console, bool keep_polling);
 void open_side_panel(Console& console);
 void close_side_panel(Console& console);
 
+// How every screen starts: its colours set, then clear_and_title.
+void new_screen(Console& console, int fg, int bg);
+
 }  // namespace tally

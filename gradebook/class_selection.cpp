@@ -4,6 +4,7 @@
 
 #include "common/number_text.h"
 #include "common/screen.h"
+#include "gradebook/io.h"
 #include "gradebook/operations.h"
 
 namespace tally {
@@ -41,34 +42,32 @@ int entry_number(const std::string& answer, int class_count) {
 }
 
 void strike_class(Gradebook& gb, int number) {
-  gb.directory.erase(gb.directory.begin() + (number - 1));
-  gb.class_count -= 1;
+  gb.open_class.directory.erase(gb.open_class.directory.begin() + (number - 1));
 }
 
 }  // namespace
 
-Step class_selection(Gradebook& gb) {
+Step<Gradebook> class_selection(Gradebook& gb) {
   leave_class(gb);
-  gb.recovery.retry_point = 3;
-  gb.data_drive = gb.settings.data_drive_letter + ":";
+  gb.run.recovery.retry_point = RetryPoint::kClassSelection;
+  gb.run.data_drive = gb.run.settings.data_drive_letter + ":";
   clear_and_title(gb.console);
   gb.console.print_at(12, 35, "ONE MOMENT");
   gb.console.refresh();  // shown while the directory is read
-  gb.recovery.location = kLocationReadDirectory;
-  gb.directory = read_class_directory(gb.drives.read_file(gb.data_drive + "filename"));
-  gb.class_count = static_cast<int>(gb.directory.size());
+  gb.open_class.directory = read_class_directory(read_data_file(gb, kLocationReadDirectory,
+                                                                "filename"));
   return {&class_list};
 }
 
-Step class_list(Gradebook& gb) {
+Step<Gradebook> class_list(Gradebook& gb) {
   Console& con = gb.console;
-  const ScreenColors c = screen_colors(gb.settings);
-  con.color(c.text, c.window_background);
-  clear_and_title(con);
-  for (int i = 1; i <= static_cast<int>(gb.directory.size()); ++i) {
-    show_entry(con, i, gb.directory[i - 1]);
+  const std::vector<ClassEntry>& directory = gb.open_class.directory;
+  const ScreenColors c = screen_colors(gb.run.settings);
+  new_screen(con, c.text, c.window_background);
+  for (int i = 1; i <= static_cast<int>(directory.size()); ++i) {
+    show_entry(con, i, directory[i - 1]);
   }
-  gb.class_count = static_cast<int>(gb.directory.size());
+  const int class_count = static_cast<int>(directory.size());
 
   for (;;) {
     con.foreground(c.hint);
@@ -85,15 +84,15 @@ Step class_list(Gradebook& gb) {
       con.print_at(2, 30, "DELETE WHICH CLASS     ? ");
       const std::string which = con.read_line();
       if (trimmed(which) == "*") continue;
-      if (const int number = entry_number(which, gb.class_count)) {
+      if (const int number = entry_number(which, class_count)) {
         strike_class(gb, number);
         return {&class_list};
       }
       con.beep();
       continue;
     }
-    if (const int number = entry_number(answer, gb.class_count)) {
-      gb.current_class = number;
+    if (const int number = entry_number(answer, class_count)) {
+      gb.open_class.current_class = number;
       return {&class_load};
     }
     con.beep();

@@ -66,22 +66,23 @@ void adopt_pending_count(ClassRecord& record) {
   }
 }
 
-Step dispatch_key(Gradebook& gb, const Key& key) {
-  if (!gb.class_open) return {&start_up};  // keys are off without a class; never reached
-  adopt_pending_count(gb.record);
+Step<Gradebook> dispatch_key(Gradebook& gb, const Key& key) {
+  OpenClass& open = gb.open_class;
+  if (!open.loaded) return {&start_up};  // keys are off without a class; never reached
+  adopt_pending_count(open.record);
   for (const KeyAction& action : key_actions()) {
     if (action.key != key) continue;
-    if (action.operation_code != kUnchanged) gb.current_operation = action.operation_code;
+    if (action.operation_code != kUnchanged) open.current_operation = action.operation_code;
     return {action.start};
   }
   return {&main_menu};
 }
 
-Step resume_current_operation(Gradebook& gb) {
+Step<Gradebook> resume_current_operation(Gradebook& gb) {
   close_side_panel(gb.console);
-  adopt_pending_count(gb.record);
+  adopt_pending_count(gb.open_class.record);
   for (const ResumePoint& point : kResumePoints) {
-    if (point.operation_code == gb.current_operation) return {point.resume};
+    if (point.operation_code == gb.open_class.current_operation) return {point.resume};
   }
   return {&main_menu};
 }

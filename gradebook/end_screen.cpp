@@ -5,14 +5,13 @@
 
 namespace tally {
 
-Step end_screen(Gradebook& gb) {
+Step<Gradebook> end_screen(Gradebook& gb) {
   Console& con = gb.console;
-  const ScreenColors c = screen_colors(gb.settings);
-  con.color(c.text, c.screen_background);
-  clear_and_title(con);
+  const ScreenColors c = screen_colors(gb.run.settings);
+  new_screen(con, c.text, c.screen_background);
   con.color(c.window_background, c.highlight);
   con.print_at(1, 66, " <F10> TO SAVE ");
-  con.print_at(2, 66, "      " + number_text(static_cast<float>(gb.save_count)) + "      ");
+  con.print_at(2, 66, "      " + number_text(static_cast<float>(gb.run.save_count)) + "      ");
   con.color(c.text, c.window_background);
   draw_window(con, 10, 18, 6, 44);
   con.print_at(11, 23, "TO GET ANOTHER CLASS ENTER <*>");

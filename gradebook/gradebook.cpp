@@ -22,20 +22,19 @@ std::string date_text(std::chrono::year_month_day date) {
 }
 
 Gradebook::Gradebook(Console& console_in, std::filesystem::path start_dir, Clock today_in)
-    : GradebookValues(),
-      console(console_in),
+    : console(console_in),
       drives(start_dir),
       printer(start_dir),
       today(std::move(today_in)) {}
 
-const ClassEntry& Gradebook::current_entry() const {
+const ClassEntry& OpenClass::current_entry() const {
   static const ClassEntry kNone;
   if (current_class < 1 || current_class > static_cast<int>(directory.size())) return kNone;
   return directory[current_class - 1];
 }
 
 void leave_class(Gradebook& gb) {
-  gb.class_open = false;
+  gb.open_class.loaded = false;
   gb.console.disarm_traps();
 }
 

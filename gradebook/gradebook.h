@@ -1,9 +1,9 @@
 #pragma once
 // The gradebook program's state and the shape of its operations.
 //
-// The program is a chain of steps: each operation is a plain function that does its screen
-// and returns the step to run next. The run loop (run_loop.cpp) runs them, hands trapped
-// function keys to the dispatcher and failures to the recovery routine.
+// The program is a chain of steps on the suite's program loop (common/program_loop.h): each
+// operation is a plain function that does its screen and returns the step to run next.
+// run_loop.cpp gives the loop the dispatcher of the function keys and the recovery.
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -17,6 +17,7 @@
 #include "common/drives.h"
 #include "common/failure.h"
 #include "common/printer.h"
+#include "common/program_loop.h"
 #include "common/recovery.h"
 #include "common/settings.h"
 #include "common/teacher_file.h"
@@ -24,14 +25,7 @@
 namespace tally {
 
 struct Gradebook;
-struct Step;
-using Operation = Step (*)(Gradebook&);
-
-// The step to run next; an empty step ends the program.
-struct Step {
-  Operation run = nullptr;
-  bool operator==(const Step&) const = default;
-};
+using Operation = Step<Gradebook> (*)(Gradebook&);
 
 // Today's date, injectable so tests can fix it.
 using Clock = std::function<std::chrono::year_month_day()>;
@@ -39,9 +33,9 @@ std::chrono::year_month_day system_today();
 // mm-dd-yyyy
 std::string date_text(std::chrono::year_month_day date);
 
-// Program locations shown beside the failure code on the recovery screen. Operations set
-// state.recovery.location before each file, disk or printer step. Later operations number
-// theirs from 20 on.
+// Program locations shown beside the failure code on the recovery screen. The file and
+// printer helpers of gradebook/io.h note them; a step that reaches a disk or the printer
+// another way sets run.recovery.location itself. Later operations number theirs from 20 on.
 enum Location : int {
   kLocationReadSettings = 1,
   kLocationStartMenuProgram = 2,
@@ -74,38 +68,54 @@ constexpr int kRed = 4;
 constexpr int kWhite = 7;
 constexpr int kBrightWhite = 15;
 
-// Everything a fresh start of the program clears.
-struct GradebookValues {
+// What lasts for the whole run. A fresh start of the program resets it.
+struct RunState {
   Settings settings;
   RecoveryState recovery;
-  std::optional<Failure> failure;  // the failure the recovery step is to handle
-  std::string data_drive;          // "B:", rebuilt from settings.data_drive_letter
+  std::string data_drive;  // "B:", rebuilt from settings.data_drive_letter
 
   std::string page_title;
   bool skip_title = false;  // set by a completed save: the next start-up skips the title
+  int save_count = 0;       // write passes since the class was loaded
+};
 
+// Where grade entry goes on after a roster change made from within it.
+struct GradeEntryResume {
+  int assignment = 0;
+};
+// Which category the view of grades shows again after a roster change.
+struct ViewGradesResume {
+  int category = 0;
+};
+
+// What belongs to the class in use. Every start-up resets it.
+struct OpenClass {
   std::vector<ClassEntry> directory;  // as read from `filename`, less classes struck
-  int class_count = 0;                // classes in the directory as last shown
   int current_class = 0;              // 1-based entry of the loaded class
-  bool class_open = false;            // a class is loaded and the main menu may be shown
-  int save_count = 0;                 // write passes since the class was loaded
+  bool loaded = false;                // a class is loaded and the main menu may be shown
 
   ClassRecord record;
   TeacherInfo teacher;
   int current_operation = kOperationMainMenu;
+  GradeEntryResume grade_entry;
+  ViewGradesResume view_grades;
+
+  // The directory entry of current_class (an empty one when there is none).
+  const ClassEntry& current_entry() const;
 };
 
 // The program: its values and what it runs on.
-struct Gradebook : GradebookValues {
+struct Gradebook {
   Gradebook(Console& console, std::filesystem::path start_dir, Clock today = system_today);
+
+  RunState run;
+  OpenClass open_class;
+  std::optional<Failure> failure;  // held by the program loop until the recovery answers it
 
   Console& console;
   Drives drives;
   Printer printer;
   Clock today;
-
-  // The directory entry of the loaded class.
-  const ClassEntry& current_entry() const;
 };
 
 // No class is in use: the function keys are off until the next main menu.

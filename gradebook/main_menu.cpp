@@ -63,24 +63,23 @@ void enable_function_keys(Gradebook& gb) {
   con.color(kWhite, kRed);
   con.print_at(24, 65, " <Ctrl+End>END ");
   draw_key_legend(con);
-  const ScreenColors c = screen_colors(gb.settings);
+  const ScreenColors c = screen_colors(gb.run.settings);
   con.color(c.text, c.window_background);
   con.locate(4, 1);
 }
 
-Step main_menu(Gradebook& gb) {
-  gb.current_operation = kOperationMainMenu;
-  gb.recovery.menu_reached = 1;
+Step<Gradebook> main_menu(Gradebook& gb) {
+  gb.open_class.current_operation = kOperationMainMenu;
+  gb.run.recovery.menu_reached = true;
   Console& con = gb.console;
-  const ScreenColors c = screen_colors(gb.settings);
-  con.color(c.text, c.screen_background);
-  clear_and_title(con);
+  const ScreenColors c = screen_colors(gb.run.settings);
+  new_screen(con, c.text, c.screen_background);
 
-  const ClassEntry& entry = gb.current_entry();
+  const ClassEntry& entry = gb.open_class.current_entry();
   con.color(c.window_background, c.highlight);
   con.print_at(1, 57, "   <F10> TO SAVE    ");
   con.print_at(2, 57, entry.class_key + " " + entry.class_term + " SAVED " +
-                          number_text(static_cast<float>(gb.save_count)) + " ");
+                          number_text(static_cast<float>(gb.run.save_count)) + " ");
 
   enable_function_keys(gb);
   con.color(c.text, c.window_background);
@@ -98,8 +97,8 @@ Step main_menu(Gradebook& gb) {
   for (;;) con.read_key();
 }
 
-Step main_menu_if_open(Gradebook& gb) {
-  return gb.class_open ? Step{&main_menu} : Step{&start_up};
+Step<Gradebook> main_menu_if_open(Gradebook& gb) {
+  return gb.open_class.loaded ? Step{&main_menu} : Step{&start_up};
 }
 
 }  // namespace tally

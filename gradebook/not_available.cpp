@@ -4,11 +4,10 @@
 
 namespace tally {
 
-Step not_available(Gradebook& gb) {
+Step<Gradebook> not_available(Gradebook& gb) {
   Console& con = gb.console;
-  const ScreenColors c = screen_colors(gb.settings);
-  con.color(c.text, c.window_background);
-  clear_and_title(con);
+  const ScreenColors c = screen_colors(gb.run.settings);
+  new_screen(con, c.text, c.window_background);
   con.print_at(12, 25, "THIS CHOICE IS NOT AVAILABLE YET");
   con.foreground(c.hint);
   con.print_at(14, 26, "HIT ANY KEY FOR THE MENU");

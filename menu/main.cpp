@@ -14,9 +14,9 @@ int main() {
     std::unique_ptr<tally::ConsoleBackend> backend = tally::open_terminal_backend();
     tally::Console console(*backend);
     tally::Drives drives(std::filesystem::current_path());
+    // Every outcome ends qv quietly, also a terminal that went away: there is nobody left
+    // to show anything to.
     tally::run_main_menu(console, drives);
-  } catch (const tally::InputEnded&) {
-    // The terminal went away: there is nobody left to show anything to.
   } catch (const std::exception& error) {
     std::fprintf(stderr, "qv: %s\n", error.what());
     return 1;

@@ -10,10 +10,10 @@ namespace tally {
 enum class MenuOutcome {
   kLeftToSystem,  // the teacher chose to leave the suite
   kHandedOver,    // another program was started (returns only when the start is simulated)
+  kInputEnded,    // no more keys can arrive
 };
 
-// Runs until the teacher leaves or another program has been started. InputEnded passes
-// through when no more keys can arrive.
+// Runs until the teacher leaves, another program has been started or input ends.
 MenuOutcome run_main_menu(Console& console, Drives& drives);
 
 }  // namespace tally

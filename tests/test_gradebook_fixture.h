@@ -98,6 +98,9 @@ class GradebookTest : public ::testing::Test {
   // Runs until the scripted keys are used up; returns the program's exit code.
   int run() { return run_gradebook(*gb); }
   int run_from(Operation first) { return run_gradebook(*gb, Step{first}); }
+  // Goes on from the recovery screen where the last run ran out of keys: the failure still
+  // pending there is answered with the keys typed since.
+  int answer_failure() { return run_gradebook(*gb, Step<Gradebook>{}); }
 
   // Enter at the page title, then the class of that number: the main menu of that class.
   void open_class(int number) { type("\r" + std::to_string(number) + "\r"); }

@@ -49,7 +49,7 @@ TEST_F(GradebookMenu, MenuScreen) {
     EXPECT_EQ(hc.text_at(line.row, line.col, line.text.size()), line.text);
     EXPECT_EQ(attr(line.row, line.col + 4), make_attr(line.fg, kWindowBg)) << line.text;
   }
-  EXPECT_EQ(gb->current_operation, kOperationMainMenu);
+  EXPECT_EQ(gb->open_class.current_operation, kOperationMainMenu);
   EXPECT_EQ(hc.console.fg(), kText);
 }
 
@@ -115,7 +115,7 @@ TEST_F(GradebookMenu, OperationsNotBuiltYetShowANoteAndReturnToTheMenu) {
     console.backend.script(function_key(c.key));
     run_gradebook(book);
     EXPECT_EQ(console.text_at(12, 25, 32), "THIS CHOICE IS NOT AVAILABLE YET") << "F" << c.key;
-    EXPECT_EQ(book.current_operation, c.operation) << "F" << c.key;
+    EXPECT_EQ(book.open_class.current_operation, c.operation) << "F" << c.key;
 
     console.backend.script_text("x");
     run_gradebook(book, Step{&not_available});
@@ -129,7 +129,7 @@ TEST_F(GradebookMenu, EscReturnsToTheMenuFromAnyScreen) {
   press(keys::kEsc);
   run();
   EXPECT_EQ(hc.text_at(5, 24, 29), " CHOOSE ANY OF THE FOLLOWING ");
-  EXPECT_EQ(gb->current_operation, kOperationMainMenu);
+  EXPECT_EQ(gb->open_class.current_operation, kOperationMainMenu);
 
   press(keys::kCtrlEnd);
   press(keys::kEsc);
@@ -140,23 +140,23 @@ TEST_F(GradebookMenu, EscReturnsToTheMenuFromAnyScreen) {
 TEST_F(GradebookMenu, DispatchAdoptsThePendingAssignmentCount) {
   open_class(1);
   run();
-  gb->record.pending_assignment_count = 3;
+  gb->open_class.record.pending_assignment_count = 3;
   EXPECT_EQ(dispatch_key(*gb, function_key(3)), Step{&not_available});
-  EXPECT_EQ(gb->record.assignment_count, 3);
-  EXPECT_EQ(gb->current_operation, kOperationViewGrades);
+  EXPECT_EQ(gb->open_class.record.assignment_count, 3);
+  EXPECT_EQ(gb->open_class.current_operation, kOperationViewGrades);
 
-  gb->record.pending_assignment_count = 1;  // never lowers the count
+  gb->open_class.record.pending_assignment_count = 1;  // never lowers the count
   EXPECT_EQ(dispatch_key(*gb, function_key(10)), Step{&save});
-  EXPECT_EQ(gb->record.assignment_count, 3);
-  EXPECT_EQ(gb->current_operation, kOperationViewGrades);
+  EXPECT_EQ(gb->open_class.record.assignment_count, 3);
+  EXPECT_EQ(gb->open_class.current_operation, kOperationViewGrades);
 }
 
 TEST_F(GradebookMenu, ResumeGoesBackToTheMenuItCameFrom) {
   open_class(1);
   run();
-  gb->record.pending_assignment_count = 4;
+  gb->open_class.record.pending_assignment_count = 4;
   EXPECT_EQ(resume_current_operation(*gb), Step{&main_menu});
-  EXPECT_EQ(gb->record.assignment_count, 4);
+  EXPECT_EQ(gb->open_class.record.assignment_count, 4);
 }
 
 }  // namespace

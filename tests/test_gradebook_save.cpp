@@ -25,11 +25,11 @@ TEST_F(GradebookSave, SaveWritesTheClassBackAsLoadedAndReturnsToTheClassList) {
   type("N");
   run();
   expect_algebra_files(dir, "B");
-  EXPECT_EQ(gb->save_count, 1);
+  EXPECT_EQ(gb->run.save_count, 1);
   EXPECT_EQ(hc.text_at(2, 30, 23), "ENTER NUMBER OF CLASS  ");
-  EXPECT_EQ(gb->page_title, "03-15-2024");
-  EXPECT_FALSE(gb->skip_title);  // used up by the start-up that skipped the title
-  EXPECT_FALSE(gb->class_open);
+  EXPECT_EQ(gb->run.page_title, "03-15-2024");
+  EXPECT_FALSE(gb->run.skip_title);  // used up by the start-up that skipped the title
+  EXPECT_FALSE(gb->open_class.loaded);
   EXPECT_TRUE(hc.console.armed().empty());
 }
 
@@ -60,7 +60,7 @@ TEST_F(GradebookSave, WaitScreensReachTheTerminalWhileTheWorkIsDone) {
   frames.script(function_key(10));
   frames.script_text("N");
   run_gradebook(book);
-  ASSERT_EQ(book.save_count, 1);
+  ASSERT_EQ(book.run.save_count, 1);
   struct Case {
     int row, col;
     std::string text;
@@ -86,7 +86,7 @@ TEST_F(GradebookSave, SavingScreenAndBackupQuestion) {
   run();
   EXPECT_EQ(hc.text_at(12, 35, 16), "BACKUP COPY? Y/N");
   EXPECT_EQ(attr(12, 35), make_attr(kBrightWhite, kGreen));
-  EXPECT_EQ(gb->recovery.retry_point, 2);
+  EXPECT_EQ(gb->run.recovery.retry_point, RetryPoint::kSave);
   EXPECT_TRUE(hc.console.armed().empty());  // no function key breaks into a save
 
   type("Y");
@@ -103,8 +103,8 @@ TEST_F(GradebookSave, BackupCopiesGoToEveryDriveTyped) {
   expect_algebra_files(dir, "B");
   expect_algebra_files(dir, "C");
   expect_algebra_files(dir, "D");
-  EXPECT_EQ(gb->save_count, 3);
-  EXPECT_EQ(gb->settings.data_drive_letter, "B");
+  EXPECT_EQ(gb->run.save_count, 3);
+  EXPECT_EQ(gb->run.settings.data_drive_letter, "B");
   EXPECT_EQ(hc.text_at(2, 30, 23), "ENTER NUMBER OF CLASS  ");
 }
 
@@ -119,8 +119,8 @@ TEST_F(GradebookSave, FailedSaveRestartsOnTheDriveTypedAtTheErrorPrompt) {
   EXPECT_NE(hc.screen().find("INSERT DATA DISK AND ENTER DRIVE (A-G)"), std::string::npos);
 
   type("CN");
-  run_from(&recover_from_failure);
-  EXPECT_EQ(gb->settings.data_drive_letter, "C");
+  answer_failure();
+  EXPECT_EQ(gb->run.settings.data_drive_letter, "C");
   EXPECT_EQ(dir.read("C/ALGEBRA.31"), kAlgebraMain);
   EXPECT_EQ(dir.read("C/ALGEBRA.31G"), kAlgebraGrades);
   EXPECT_EQ(dir.read("C/personal"), kPersonal);
@@ -140,9 +140,9 @@ TEST_F(GradebookSave, EscapeFromAFailedSaveKeepsTheClassOpen) {
   press(function_key(10));
   type("*");
   run_from(&main_menu);
-  EXPECT_TRUE(gb->class_open);
+  EXPECT_TRUE(gb->open_class.loaded);
   EXPECT_EQ(hc.text_at(5, 24, 29), " CHOOSE ANY OF THE FOLLOWING ");
-  EXPECT_EQ(gb->record.student_count, 2);
+  EXPECT_EQ(gb->open_class.record.student_count, 2);
   EXPECT_FALSE(hc.console.armed().empty());
 }
 
@@ -157,9 +157,9 @@ TEST_F(GradebookSave, MissingClassDirectoryAsksForAnotherDrive) {
   EXPECT_NE(hc.screen().find("FILE NOT FOUND IN DRIVE B:"), std::string::npos) << hc.screen();
 
   type("C1\r");
-  run_from(&recover_from_failure);
-  EXPECT_TRUE(gb->class_open);
-  EXPECT_EQ(gb->current_entry().class_key, "ART.7");
+  answer_failure();
+  EXPECT_TRUE(gb->open_class.loaded);
+  EXPECT_EQ(gb->open_class.current_entry().class_key, "ART.7");
 }
 
 TEST_F(GradebookSave, MissingSettingsAreReportedLegibly) {
@@ -172,7 +172,7 @@ TEST_F(GradebookSave, MissingSettingsAreReportedLegibly) {
 
   dir.write("sets", kSets);
   type("*");
-  run_from(&recover_from_failure);
+  answer_failure();
   EXPECT_EQ(hc.text_at(10, 24, 28), "ENTER PAGE TITLE, OR <ENTER>");
 }
 
@@ -222,8 +222,8 @@ TEST_F(GradebookEndScreen, HashOrThreeHandsOverToTheMenuProgramWithoutSaving) {
     ASSERT_TRUE(started.has_value()) << key;
     EXPECT_EQ(started->filename(), "qv") << key;
     EXPECT_EQ(console.text_at(12, 35, 10), "One Moment") << key;
-    EXPECT_EQ(book.recovery.retry_point, 0) << key;
-    EXPECT_EQ(book.save_count, 0) << key;
+    EXPECT_EQ(book.run.recovery.retry_point, RetryPoint::kHandOver) << key;
+    EXPECT_EQ(book.run.save_count, 0) << key;
   }
 }
 
@@ -242,12 +242,12 @@ TEST_F(GradebookEndScreen, MissingProgramDriveIsAskedForAndTheHandOverTriedAgain
   run();
   EXPECT_FALSE(started.has_value());
   EXPECT_NE(hc.screen().find("IS NOT AVAILABLE"), std::string::npos) << hc.screen();
-  EXPECT_EQ(gb->recovery.retry_point, 0);
+  EXPECT_EQ(gb->run.recovery.retry_point, RetryPoint::kHandOver);
 
   type("a");
-  EXPECT_EQ(run_from(&recover_from_failure), 0);
+  EXPECT_EQ(answer_failure(), 0);
   ASSERT_TRUE(started.has_value());
-  EXPECT_EQ(gb->settings.program_drive, "A");
+  EXPECT_EQ(gb->run.settings.program_drive, "A");
 }
 
 TEST_F(GradebookEndScreen, StarGoesBackToThePageTitleWithTheTitleInForce) {
@@ -257,12 +257,37 @@ TEST_F(GradebookEndScreen, StarGoesBackToThePageTitleWithTheTitleInForce) {
   run();
   EXPECT_EQ(hc.text_at(10, 24, 28), "ENTER PAGE TITLE, OR <ENTER>");
   EXPECT_EQ(hc.text_at(12, 20, 9), "Algebra I");
-  EXPECT_FALSE(gb->class_open);
+  EXPECT_FALSE(gb->open_class.loaded);
   EXPECT_TRUE(hc.console.armed().empty());  // no F10 can save the closed class
 
   type("\r");
   run_from(&start_up);
-  EXPECT_EQ(gb->page_title, "03-15-2024Algebra I");
+  EXPECT_EQ(gb->run.page_title, "03-15-2024Algebra I");
+}
+
+TEST_F(GradebookEndScreen, ClosingTheClassEmptiesAllOfItAndKeepsTheRunValues) {
+  type("Algebra I\r1\r");
+  run();
+  gb->open_class.current_operation = kOperationGradeEntryResume;
+  gb->open_class.grade_entry.assignment = 2;
+  gb->open_class.view_grades.category = 1;
+  gb->run.save_count = 3;
+  type("*");
+  run_from(&end_screen);
+  const OpenClass& emptied = gb->open_class;
+  EXPECT_FALSE(emptied.loaded);
+  EXPECT_TRUE(emptied.directory.empty());
+  EXPECT_EQ(emptied.current_class, 0);
+  EXPECT_EQ(emptied.record.student_count, 0);
+  EXPECT_EQ(emptied.record.students[1].name, "");
+  EXPECT_EQ(emptied.teacher, TeacherInfo{});
+  EXPECT_EQ(emptied.current_operation, kOperationMainMenu);
+  EXPECT_EQ(emptied.grade_entry.assignment, 0);
+  EXPECT_EQ(emptied.view_grades.category, 0);
+  EXPECT_EQ(gb->run.page_title, "03-15-2024Algebra I");  // dated by the title prompt shown again
+  EXPECT_EQ(gb->run.save_count, 3);
+  EXPECT_EQ(gb->run.settings.data_drive_letter, "B");
+  EXPECT_TRUE(gb->run.recovery.menu_reached);
 }
 
 TEST_F(GradebookEndScreen, FunctionKeysStayLive) {
@@ -271,7 +296,7 @@ TEST_F(GradebookEndScreen, FunctionKeysStayLive) {
   press(function_key(10));
   type("N");
   run();
-  EXPECT_EQ(gb->save_count, 1);
+  EXPECT_EQ(gb->run.save_count, 1);
   EXPECT_EQ(hc.text_at(2, 30, 23), "ENTER NUMBER OF CLASS  ");
 }
 
@@ -283,7 +308,7 @@ TEST_F(GradebookSave, OtherKeysAtTheBackupQuestionAskAgain) {
   run_from(&main_menu);
   // "*" at the backup question is no answer; the save is still waiting for Y or N.
   EXPECT_EQ(hc.text_at(12, 35, 16), "BACKUP COPY? Y/N");
-  EXPECT_EQ(gb->save_count, 2);
+  EXPECT_EQ(gb->run.save_count, 2);
 }
 
 }  // namespace

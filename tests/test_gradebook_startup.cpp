@@ -37,15 +37,15 @@ TEST_F(GradebookStartup, DateRuleOfThePageTitle) {
   for (const Case& c : cases) {
     HeadlessConsole console;
     Gradebook book(console.console, dir.path(), &test_today);
-    book.page_title = c.title_in_force;
+    book.run.page_title = c.title_in_force;
     console.backend.script_text(c.typed + "\r");
     run_gradebook(book);
-    EXPECT_EQ(book.page_title, c.expected) << "title in force: " << c.title_in_force;
+    EXPECT_EQ(book.run.page_title, c.expected) << "title in force: " << c.title_in_force;
   }
 }
 
 TEST_F(GradebookStartup, TitleInForceIsShownInTheHighlightColour) {
-  gb->page_title = "Algebra I";
+  gb->run.page_title = "Algebra I";
   run();
   EXPECT_EQ(hc.text_at(12, 20, 9), "Algebra I");
   EXPECT_EQ(attr(12, 20), make_attr(kHighlight, kWindowBg));
@@ -60,18 +60,18 @@ TEST_F(GradebookStartup, ClassListLinesAndPrompt) {
   EXPECT_EQ(hc.text_at(1, 23, 35), "<*> ESCAPE  <D>ELETE CLASS   <Q>UIT");
   EXPECT_EQ(attr(1, 23), make_attr(kHint, kWindowBg));
   EXPECT_EQ(hc.text_at(2, 30, 23), "ENTER NUMBER OF CLASS  ");
-  EXPECT_EQ(gb->class_count, 3);
-  EXPECT_EQ(gb->recovery.retry_point, 3);
-  EXPECT_EQ(gb->data_drive, "B:");
+  EXPECT_EQ(gb->open_class.directory.size(), 3u);
+  EXPECT_EQ(gb->run.recovery.retry_point, RetryPoint::kClassSelection);
+  EXPECT_EQ(gb->run.data_drive, "B:");
 }
 
 TEST_F(GradebookStartup, WrongClassNumbersBeepAndTheRightOneLoads) {
   type("\r0\r4\rabc\r\r   \r3\r");
   run();
   EXPECT_EQ(hc.backend.beeps(), 5);
-  EXPECT_EQ(gb->current_class, 3);
-  EXPECT_TRUE(gb->class_open);
-  EXPECT_EQ(gb->record.students[1].name, "PATEL, PRIYA");
+  EXPECT_EQ(gb->open_class.current_class, 3);
+  EXPECT_TRUE(gb->open_class.loaded);
+  EXPECT_EQ(gb->open_class.record.students[1].name, "PATEL, PRIYA");
   EXPECT_EQ(hc.text_at(2, 57, 18), "ART.7 1 SAVED  0  ");
 }
 
@@ -87,7 +87,7 @@ TEST_F(GradebookStartup, FractionalAndExponentClassNumbers) {
     Gradebook book(console.console, dir.path(), &test_today);
     console.backend.script_text("\r" + c.answer + "\r");
     run_gradebook(book);
-    EXPECT_EQ(book.class_open ? book.current_class : 0, c.loaded) << c.answer;
+    EXPECT_EQ(book.open_class.loaded ? book.open_class.current_class : 0, c.loaded) << c.answer;
     EXPECT_EQ(console.backend.beeps(), c.loaded ? 0 : 1) << c.answer;
   }
 }
@@ -104,7 +104,7 @@ TEST_F(GradebookStartup, StrikingAClassChangesOnlyTheListInMemory) {
   EXPECT_EQ(hc.text_at(4, 1, 31), " 1 . PERIOD 3 ALGEBRA, TERM 1  ");
   EXPECT_EQ(hc.text_at(5, 1, 27), " 2 . PERIOD 7 ART, TERM 1  ");
   EXPECT_EQ(hc.text_at(6, 1, 10), std::string(10, ' '));
-  EXPECT_EQ(gb->class_count, 2);
+  EXPECT_EQ(gb->open_class.directory.size(), 2u);
   EXPECT_EQ(dir.read("B/filename"), kDirectory);
   EXPECT_EQ(dir.read("B/HISTORY.52"), kHistoryMain);
 }
@@ -120,7 +120,7 @@ TEST_F(GradebookStartup, StrikeAnswersThatRemoveNothing) {
     Gradebook book(console.console, dir.path(), &test_today);
     console.backend.script_text("\rD\r" + c.answer + "\r");
     run_gradebook(book);
-    EXPECT_EQ(book.class_count, 3) << c.answer;
+    EXPECT_EQ(book.open_class.directory.size(), 3u) << c.answer;
     EXPECT_EQ(console.backend.beeps(), c.beeps) << c.answer;
     EXPECT_EQ(console.text_at(2, 30, 23), "ENTER NUMBER OF CLASS  ") << c.answer;
   }
@@ -136,8 +136,8 @@ TEST_F(GradebookStartup, DeletePromptIsInTheHintColour) {
 TEST_F(GradebookStartup, StarAtTheClassListStartsAfreshWithAnEmptyTitle) {
   type("Algebra\rD\r1\r*\r");
   run();
-  EXPECT_EQ(gb->page_title, "03-15-2024");  // the old title is gone: only the date
-  EXPECT_EQ(gb->class_count, 0);
+  EXPECT_EQ(gb->run.page_title, "03-15-2024");  // the old title is gone: only the date
+  EXPECT_EQ(gb->open_class.directory.size(), 0u);
   EXPECT_EQ(hc.text_at(10, 24, 28), "ENTER PAGE TITLE, OR <ENTER>");
   EXPECT_EQ(hc.text_at(12, 20, 10), "          ");  // the empty title in force
 }
@@ -161,29 +161,30 @@ TEST_F(GradebookStartup, ClassesBeyondFortyFollowAtTheCursor) {
   Gradebook book(console.console, dir.path(), &test_today);
   console.backend.script_text("\r41\r");
   run_gradebook(book);
-  EXPECT_TRUE(book.class_open);
-  EXPECT_EQ(book.current_entry().class_key, "C41.1");
+  EXPECT_TRUE(book.open_class.loaded);
+  EXPECT_EQ(book.open_class.current_entry().class_key, "C41.1");
 }
 
 TEST_F(GradebookStartup, LoadScreenInWhiteOnGreen) {
-  gb->settings.data_drive_letter = "B";
-  gb->directory = {{"ALGEBRA.3", "1"}};
-  gb->current_class = 1;
-  gb->save_count = 4;
-  EXPECT_EQ(class_load(*gb), Step{&load_grades_file});
-  EXPECT_EQ(hc.text_at(5, 30, 25), "ALGEBRA.,  PERIOD 3, TERM");
-  EXPECT_EQ(hc.text_at(5, 55, 3), " 1 ");
-  EXPECT_EQ(hc.text_at(10, 31, 25), "WAIT, LOADING ALGEBRA.3 1");
+  // A class without assignments: no grades file is read, so the load screen stays.
+  gb->run.settings.data_drive_letter = "B";
+  gb->open_class.directory = {{"HISTORY.5", "2"}};
+  gb->open_class.current_class = 1;
+  gb->run.save_count = 4;
+  EXPECT_EQ(class_load(*gb), Step{&main_menu});
+  EXPECT_EQ(hc.text_at(5, 30, 25), "HISTORY.,  PERIOD 5, TERM");
+  EXPECT_EQ(hc.text_at(5, 55, 3), " 2 ");
+  EXPECT_EQ(hc.text_at(10, 31, 25), "WAIT, LOADING HISTORY.5 2");
   EXPECT_EQ(attr(10, 31), make_attr(kBrightWhite, kGreen));
   EXPECT_EQ(attr(20, 70), make_attr(kBrightWhite, kGreen));
-  EXPECT_EQ(gb->save_count, 0);
-  EXPECT_EQ(gb->recovery.retry_point, 1);
+  EXPECT_EQ(gb->run.save_count, 0);
+  EXPECT_EQ(gb->run.recovery.retry_point, RetryPoint::kClassLoad);
 }
 
 TEST_F(GradebookStartup, LoadReadsTheWholeClassAndTheTeacher) {
   open_class(1);
   run();
-  const ClassRecord& r = gb->record;
+  const ClassRecord& r = gb->open_class.record;
   EXPECT_EQ(r.grading_option, 3);
   EXPECT_EQ(r.student_count, 2);
   EXPECT_EQ(r.assignment_count, 2);
@@ -192,18 +193,59 @@ TEST_F(GradebookStartup, LoadReadsTheWholeClassAndTheTeacher) {
   EXPECT_EQ(r.categories[2].title, "Tests");
   EXPECT_EQ(r.assignments[2].name, "Test 1, chapter 2");
   EXPECT_EQ(r.grades[2][1], "m-");
-  EXPECT_EQ(gb->teacher.school_name, "Lincoln High School, Springfield");
-  EXPECT_EQ(gb->recovery.end_of_file_point, 0);
-  EXPECT_EQ(gb->recovery.menu_reached, 1);
+  EXPECT_EQ(gb->open_class.teacher.school_name, "Lincoln High School, Springfield");
+  EXPECT_TRUE(gb->run.recovery.menu_reached);
 }
 
 TEST_F(GradebookStartup, ClassWithoutAssignmentsNeedsNoGradesFile) {
   open_class(2);
   run();
-  EXPECT_TRUE(gb->class_open);
-  EXPECT_EQ(gb->record.student_count, 1);
-  EXPECT_EQ(gb->record.assignment_count, 0);
+  EXPECT_TRUE(gb->open_class.loaded);
+  EXPECT_EQ(gb->open_class.record.student_count, 1);
+  EXPECT_EQ(gb->open_class.record.assignment_count, 0);
   EXPECT_EQ(hc.text_at(2, 57, 22), "HISTORY.5 2 SAVED  0  ");
+}
+
+TEST_F(GradebookStartup, CutClassFilesLoadWhatWasReadCompletely) {
+  const std::string after_adams = kAlgebraMain.substr(0, kAlgebraMain.find("BAKER"));
+  const std::string within_baker = kAlgebraMain.substr(0, kAlgebraMain.find("20417"));
+  const std::string first_assignment = kAlgebraGrades.substr(0, kAlgebraGrades.find("Test 1"));
+  struct Case {
+    const char* what;
+    std::string main_file, grades_file;
+    int students, assignments;
+  };
+  const Case cases[] = {
+      {"main file ends after a student", after_adams, kAlgebraGrades, 1, 2},
+      {"main file ends inside a student", within_baker, kAlgebraGrades, 1, 2},
+      {"grades file ends after an assignment", kAlgebraMain, first_assignment, 2, 1},
+      {"grades file ends inside its first grade line", kAlgebraMain, "Homework 1  09-05\r\n1\r\n9",
+       2, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    dir.write("B/ALGEBRA.31", c.main_file);
+    dir.write("B/ALGEBRA.31G", c.grades_file);
+    HeadlessConsole console;
+    Gradebook book(console.console, dir.path(), &test_today);
+    console.backend.script_text("\r1\r");
+    run_gradebook(book);
+    EXPECT_TRUE(book.open_class.loaded);
+    EXPECT_EQ(console.text_at(5, 24, 29), " CHOOSE ANY OF THE FOLLOWING ");
+    EXPECT_EQ(book.open_class.record.student_count, c.students);
+    EXPECT_EQ(book.open_class.record.assignment_count, c.assignments);
+    if (c.students >= 1 && c.assignments >= 1) {
+      EXPECT_EQ(book.open_class.record.grades[1][1], "95");  // ADAMS, Homework 1
+    }
+    EXPECT_EQ(book.open_class.teacher.teacher_name, "Dana Brooks");
+  }
+}
+
+TEST_F(GradebookStartup, CutSettingsFileAsksForADisk) {
+  dir.write("sets", kSets.substr(0, kSets.find("A\r\nB")));
+  run();
+  EXPECT_EQ(hc.text_at(1, 25, 7), " 62  1 ");
+  EXPECT_EQ(hc.text_at(12, 24, 38), "INSERT DATA DISK AND ENTER DRIVE (A-G)");
 }
 
 TEST_F(GradebookStartup, FailedLoadIsRetriedOnTheDriveTyped) {
@@ -216,10 +258,10 @@ TEST_F(GradebookStartup, FailedLoadIsRetriedOnTheDriveTyped) {
   EXPECT_NE(hc.screen().find("FILE NOT FOUND IN DRIVE B:"), std::string::npos) << hc.screen();
 
   type("c");
-  run_from(&recover_from_failure);
-  EXPECT_TRUE(gb->class_open);
-  EXPECT_EQ(gb->data_drive, "C:");
-  EXPECT_EQ(gb->record.students[1].name, "PATEL, PRIYA");
+  answer_failure();
+  EXPECT_TRUE(gb->open_class.loaded);
+  EXPECT_EQ(gb->run.data_drive, "C:");
+  EXPECT_EQ(gb->open_class.record.students[1].name, "PATEL, PRIYA");
 }
 
 TEST_F(GradebookStartup, EscapeFromAFailedLoadGoesBackToThePageTitle) {
@@ -233,9 +275,9 @@ TEST_F(GradebookStartup, EscapeFromAFailedLoadGoesBackToThePageTitle) {
   type("2\r");
   run_from(&class_list);
   type("*");
-  run_from(&recover_from_failure);
+  answer_failure();
   EXPECT_EQ(hc.text_at(10, 24, 28), "ENTER PAGE TITLE, OR <ENTER>");
-  EXPECT_FALSE(gb->class_open);
+  EXPECT_FALSE(gb->open_class.loaded);
   EXPECT_TRUE(hc.console.armed().empty());
 }
 
@@ -244,10 +286,10 @@ TEST_F(GradebookStartup, LoadingAnotherClassStartsFromAnEmptyRecord) {
   press(function_key(10));
   type("N3\r");
   run();
-  EXPECT_EQ(gb->record.student_count, 1);
-  EXPECT_EQ(gb->record.students[2].name, "");
-  EXPECT_EQ(gb->record.grades[2][1], "");
-  EXPECT_EQ(gb->record.assignments[2].name, "");
+  EXPECT_EQ(gb->open_class.record.student_count, 1);
+  EXPECT_EQ(gb->open_class.record.students[2].name, "");
+  EXPECT_EQ(gb->open_class.record.grades[2][1], "");
+  EXPECT_EQ(gb->open_class.record.assignments[2].name, "");
 }
 
 }  // namespace

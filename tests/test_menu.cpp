@@ -128,7 +128,7 @@ TEST_F(MenuTest, AProgramThatIsNotInstalledIsReportedAndTheMenuStays) {
   std::filesystem::remove(programs_.path() / "gradebook");
   std::filesystem::remove(programs_.path() / "setup");
   HeadlessConsole term;
-  EXPECT_THROW(run(term, {"2"}), InputEnded);
+  EXPECT_EQ(run(term, {"2"}), MenuOutcome::kInputEnded);
   EXPECT_TRUE(shows(term, "SORRY, THE GRADEBOOK IS NOT INSTALLED"));
   EXPECT_EQ(term.text_at(11, 24, 3), "<1>");
   EXPECT_EQ(term.backend.beeps(), 1);
@@ -143,7 +143,7 @@ TEST_F(MenuTest, AProgramThatIsNotInstalledIsReportedAndTheMenuStays) {
 TEST_F(MenuTest, AMissingProgramDriveAsksForTheProgramDiskAndUsesTheTypedDrive) {
   std::filesystem::remove(disk_.path() / "A");
   HeadlessConsole term;
-  EXPECT_THROW(run(term, {"2"}), InputEnded);
+  EXPECT_EQ(run(term, {"2"}), MenuOutcome::kInputEnded);
   EXPECT_EQ(term.text_at(10, 30, 25), "DRIVE A: IS NOT AVAILABLE");
   EXPECT_EQ(term.text_at(12, 17, 41), "INSERT PROGRAM DISK AND ENTER DRIVE (A-G)");
   EXPECT_TRUE(started_.empty());
@@ -158,7 +158,7 @@ TEST_F(MenuTest, AMissingProgramDriveAsksForTheProgramDiskAndUsesTheTypedDrive) 
 TEST_F(MenuTest, MissingSetsShowsTheRecoveryScreenReadably) {
   std::filesystem::remove(disk_.path() / "sets");
   HeadlessConsole term;
-  EXPECT_THROW(run(term, {}), InputEnded);
+  EXPECT_EQ(run(term, {}), MenuOutcome::kInputEnded);
   EXPECT_EQ(term.text_at(8, 28, 24), "FILE NOT FOUND IN DRIVE ");
   EXPECT_EQ(term.text_at(12, 24, 38), "INSERT DATA DISK AND ENTER DRIVE (A-G)");
   EXPECT_EQ(term.text_at(14, 35, 9), "<*>ESCAPE");
@@ -183,7 +183,7 @@ TEST_F(MenuTest, AfterSetsIsPutBackEitherAnswerReadsItAndShowsTheMenu) {
 TEST_F(MenuTest, DamagedSetsGoesThroughRecovery) {
   disk_.write("sets", " 1 \r\n 15 \r\n 0 \r\n");
   HeadlessConsole term;
-  EXPECT_THROW(run(term, {}), InputEnded);
+  EXPECT_EQ(run(term, {}), MenuOutcome::kInputEnded);
   EXPECT_EQ(term.text_at(1, 25, 4), " 62 ");
   EXPECT_EQ(term.text_at(12, 24, 38), "INSERT DATA DISK AND ENTER DRIVE (A-G)");
 }

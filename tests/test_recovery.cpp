@@ -55,7 +55,7 @@ TEST(Recovery, NamesEachFailureAtItsPlaceThenTakesTheDriveKey) {
       {53, {{8, 28, "FILE NOT FOUND IN DRIVE B:"}}, true},
       {54, {{8, 28, "FILE NOT FOUND IN DRIVE B:"}}, true},
       {61, {{8, 15, "DISK FULL"}}, false},
-      {62, {}, true},  // no end-of-file selector set
+      {62, {}, true},  // read past the end: the readers finish cut files, so any other
       {64, {}, true},
       {5, {}, true},
   };
@@ -64,7 +64,7 @@ TEST(Recovery, NamesEachFailureAtItsPlaceThenTakesTheDriveKey) {
     HeadlessConsole h;
     Settings settings = readable_settings();
     RecoveryState state;
-    state.retry_point = 1;
+    state.retry_point = RetryPoint::kClassLoad;
     state.location = 12;
     h.backend.script_text("c");
 
@@ -93,58 +93,50 @@ TEST(Recovery, NamesEachFailureAtItsPlaceThenTakesTheDriveKey) {
 TEST(Recovery, FailuresThatGoOnWithoutAKey) {
   struct Case {
     int code;
-    int end_of_file_point;
     Continuation expected;
   };
   const std::vector<Case> cases = {
-      {62, 2, Continuation::kAfterMainFileRead},
-      {62, 3, Continuation::kAfterGradesFileRead},
-      {52, 0, Continuation::kClassSelection},
-      {52, 2, Continuation::kClassSelection},
-      {7, 0, Continuation::kMainMenu},
+      {52, Continuation::kClassSelection},
+      {7, Continuation::kMainMenu},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
     HeadlessConsole h;
     Settings settings = readable_settings();
     RecoveryState state;
-    state.retry_point = 1;
-    state.end_of_file_point = c.end_of_file_point;
-    state.program_disk_flag = 1;
+    state.retry_point = RetryPoint::kClassLoad;
+    state.program_disk_flag = true;
     h.backend.script_text("x");
 
     EXPECT_EQ(recover(h.console, settings, state, "B:", Failure(c.code, "")), c.expected);
     EXPECT_EQ(h.backend.keys_left(), 1u);
-    EXPECT_EQ(state.program_disk_flag, 1);
+    EXPECT_TRUE(state.program_disk_flag);
     EXPECT_EQ(settings.data_drive_letter, "B");
     EXPECT_EQ(h.row(12), std::string(80, ' '));
-    if (c.code == 62) {
-      EXPECT_EQ(state.end_of_file_point, 0);
-    }
   }
 }
 
 TEST(Recovery, KeyChoosesWhereToGoOn) {
   struct Case {
     Key key;
-    int menu_reached;
-    int retry_point;
+    bool menu_reached;
+    int retry_point;  // as a number, so that values no operation sets can be given
     Continuation expected;
     std::string program_drive;
     std::string data_drive_letter;
   };
   const std::vector<Case> cases = {
-      {"*", 0, 2, Continuation::kStartUp, "A", "B"},
-      {"*", 1, 2, Continuation::kMainMenu, "A", "B"},
-      {"*", 1, 0, Continuation::kMainMenu, "A", "B"},
-      {"h", 0, 0, Continuation::kStartMenuProgram, "H", "B"},
-      {"d", 1, 1, Continuation::kReloadClass, "A", "D"},
-      {"e", 1, 2, Continuation::kRestartSave, "A", "E"},
-      {"f", 0, 3, Continuation::kClassSelection, "A", "F"},
-      {"g", 1, 7, Continuation::kClassSelection, "A", "B"},
-      {"g", 0, -1, Continuation::kClassSelection, "A", "B"},
-      {"1", 0, 1, Continuation::kReloadClass, "A", "1"},  // stored unchecked
-      {"\r", 0, 2, Continuation::kRestartSave, "A", "\r"},
+      {"*", false, 2, Continuation::kStartUp, "A", "B"},
+      {"*", true, 2, Continuation::kMainMenu, "A", "B"},
+      {"*", true, 0, Continuation::kMainMenu, "A", "B"},
+      {"h", false, 0, Continuation::kStartMenuProgram, "H", "B"},
+      {"d", true, 1, Continuation::kReloadClass, "A", "D"},
+      {"e", true, 2, Continuation::kRestartSave, "A", "E"},
+      {"f", false, 3, Continuation::kClassSelection, "A", "F"},
+      {"g", true, 7, Continuation::kClassSelection, "A", "B"},
+      {"g", false, -1, Continuation::kClassSelection, "A", "B"},
+      {"1", false, 1, Continuation::kReloadClass, "A", "1"},  // stored unchecked
+      {"\r", false, 2, Continuation::kRestartSave, "A", "\r"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key + " menu " + std::to_string(c.menu_reached) + " retry " +
@@ -153,13 +145,13 @@ TEST(Recovery, KeyChoosesWhereToGoOn) {
     Settings settings = readable_settings();
     RecoveryState state;
     state.menu_reached = c.menu_reached;
-    state.retry_point = c.retry_point;
+    state.retry_point = static_cast<RetryPoint>(c.retry_point);
     h.backend.script(c.key);
 
     EXPECT_EQ(recover(h.console, settings, state, "B:", Failure(71, "")), c.expected);
     EXPECT_EQ(settings.program_drive, c.program_drive);
     EXPECT_EQ(settings.data_drive_letter, c.data_drive_letter);
-    EXPECT_EQ(state.retry_point, c.retry_point);
+    EXPECT_EQ(state.retry_point, static_cast<RetryPoint>(c.retry_point));
     if (c.expected == Continuation::kStartMenuProgram) {
       // The failure screen gives way to the title logo and "One Moment".
       EXPECT_EQ(h.row(8), std::string(80, ' '));
@@ -172,20 +164,20 @@ TEST(Recovery, KeyChoosesWhereToGoOn) {
 TEST(Recovery, ProgramDiskFlagAsksForTheProgramDiskOnceOnlyWhereADiskIsAskedFor) {
   Settings settings = readable_settings();
   RecoveryState state;
-  state.program_disk_flag = 1;
-  state.retry_point = 1;
+  state.program_disk_flag = true;
+  state.retry_point = RetryPoint::kClassLoad;
 
   HeadlessConsole full;
   full.backend.script_text("c");
   recover(full.console, settings, state, "B:", Failure(61, ""));  // disk full: no disk prompt
-  EXPECT_EQ(state.program_disk_flag, 1);
+  EXPECT_TRUE(state.program_disk_flag);
   EXPECT_EQ(full.row(12), std::string(80, ' '));
 
   HeadlessConsole missing;
   missing.backend.script_text("c");
   recover(missing.console, settings, state, "B:", Failure(53, ""));
   expect_texts(missing, {{12, 17, kProgramPrompt}, {14, 35, "<*>ESCAPE"}});
-  EXPECT_EQ(state.program_disk_flag, 0);
+  EXPECT_FALSE(state.program_disk_flag);
 
   HeadlessConsole next;
   next.backend.script_text("c");
@@ -219,7 +211,7 @@ TEST(Recovery, ExtendedKeyShowsNothingAndIsStoredAsTyped) {
   HeadlessConsole h;
   Settings settings = readable_settings();
   RecoveryState state;
-  state.retry_point = 1;
+  state.retry_point = RetryPoint::kClassLoad;
   h.backend.script(function_key(1));
   EXPECT_EQ(recover(h.console, settings, state, "B:", Failure(71, "")),
             Continuation::kReloadClass);
@@ -231,7 +223,7 @@ TEST(Recovery, ArmedKeyAtThePromptReachesTheDispatcher) {
   HeadlessConsole h;
   Settings settings = readable_settings();
   RecoveryState state;
-  state.retry_point = 2;
+  state.retry_point = RetryPoint::kSave;
   h.console.arm_traps({keys::kEsc});
   h.backend.script(keys::kEsc);
   EXPECT_THROW(recover(h.console, settings, state, "B:", Failure(61, "")), TrappedKey);
@@ -244,7 +236,7 @@ TEST(Recovery, DriveKeyThatIsNotALetterFailsAgainAndComesBack) {
   const Drives drives(dir.path());
   Settings settings = readable_settings();
   RecoveryState state;
-  state.retry_point = 3;
+  state.retry_point = RetryPoint::kClassSelection;
 
   HeadlessConsole first;
   first.backend.script_text("1");
@@ -380,18 +372,18 @@ TEST(SetupRecovery, ExitOfferOnlyAtTheStudentListAndProgramDiskWhenFlagged) {
   HeadlessConsole h;
   SetupRecoveryState state;
   state.escape_allowed = true;
-  state.program_disk_flag = 1;
+  state.program_disk_flag = true;
   std::string prefix = "B:";
   h.backend.script_text("*");
   recover_setup(h.console, state, prefix, Failure(25, ""));  // printer: no disk prompt
   expect_texts(h, {{21, 10, "<@> EXIT PROGRAM <WARNING -- ANYTHING NOT SAVED WILL BE LOST>"}});
-  EXPECT_EQ(state.program_disk_flag, 1);
+  EXPECT_TRUE(state.program_disk_flag);
 
   HeadlessConsole disk;
   disk.backend.script_text("*");
   recover_setup(disk.console, state, prefix, Failure(53, ""));
   expect_texts(disk, {{12, 17, "INSERT PROGRAM DISK AND ENTER DRIVE DESIGNATION (A-G)"}});
-  EXPECT_EQ(state.program_disk_flag, 0);
+  EXPECT_FALSE(state.program_disk_flag);
 }
 
 TEST(SetupRecovery, APromptTakesAKeyTypedAheadUnchanged) {

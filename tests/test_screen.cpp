@@ -46,6 +46,22 @@ TEST(TitleLogo, ClearsAndDrawsTheDoubleFrameInTheTopLeftCorner) {
   EXPECT_EQ(h.console.col(), 1);
 }
 
+TEST(NewScreen, SetsItsColoursThenClearsAndDrawsTheLogo) {
+  HeadlessConsole h;
+  h.console.color(7, 0);
+  fill_screen(h.console, 'x');
+  new_screen(h.console, 15, 2);
+  EXPECT_EQ(h.console.fg(), 15);
+  EXPECT_EQ(h.console.bg(), 2);
+  EXPECT_EQ(h.console.char_at(1, 1), kTopLeft);
+  EXPECT_EQ(h.row(12), std::string(80, ' '));
+  for (int r = 1; r <= kScreenRows; ++r) {
+    for (int c = 1; c <= kScreenCols; ++c) ASSERT_EQ(h.console.cell(r, c).attr, make_attr(15, 2));
+  }
+  EXPECT_EQ(h.console.row(), 4);
+  EXPECT_EQ(h.console.col(), 1);
+}
+
 // The character a window at top 18, left 45, height 5, width 33 puts in a cell, or 0 where
 // the window leaves the cell alone.
 std::uint8_t side_window_char(int r, int c) {

@@ -2,6 +2,7 @@
 // the list held in memory.
 #include <cmath>
 
+#include "common/class_list.h"
 #include "common/number_text.h"
 #include "common/screen.h"
 #include "gradebook/operations.h"
@@ -9,22 +10,6 @@
 namespace tally {
 
 namespace {
-
-// Entries 1-19 fill rows 4-22 at column 1 and entries 20-40 rows 5-25 at column 40. Later
-// entries follow on the next lines from column 1, scrolling the list up as they go.
-void show_entry(Console& con, int number, const ClassEntry& entry) {
-  const std::string line = number_text(static_cast<float>(number)) + ". PERIOD " +
-                           period_of(entry.class_key) + " " + class_name_of(entry.class_key) +
-                           ", TERM " + entry.class_term;
-  if (number <= 19) {
-    con.print_at(number + 3, 1, line);
-  } else if (number <= 40) {
-    con.print_at(number - 15, 40, line);
-  } else {
-    con.new_line();
-    con.print(line);
-  }
-}
 
 std::string trimmed(const std::string& text) {
   const auto first = text.find_first_not_of(' ');
@@ -63,12 +48,16 @@ Step class_selection(Gradebook& gb) {
 Step class_list(Gradebook& gb) {
   Console& con = gb.console;
   const ScreenColors c = screen_colors(gb.settings);
-  con.color(c.text, c.window_background);
-  clear_and_title(con);
-  for (int i = 1; i <= static_cast<int>(gb.directory.size()); ++i) {
-    show_entry(con, i, gb.directory[i - 1]);
-  }
-  gb.class_count = static_cast<int>(gb.directory.size());
+  // A list longer than a page is shown a page at a time; "+" turns to the next page, and
+  // after a strike the list is shown again on the page in view.
+  int page = 1;
+  const auto show_list = [&] {
+    con.color(c.text, c.window_background);
+    clear_and_title(con);
+    page = draw_class_list_page(con, gb.directory, page, kGradebookClassList, c.hint);
+    gb.class_count = static_cast<int>(gb.directory.size());
+  };
+  show_list();
 
   for (;;) {
     con.foreground(c.hint);
@@ -80,6 +69,11 @@ Step class_list(Gradebook& gb) {
 
     if (answer == "Q" || answer == "q") return {};
     if (answer == "*") return {&fresh_start};
+    if (answer == "+" && class_list_pages(gb.class_count) > 1) {
+      page = page % class_list_pages(gb.class_count) + 1;
+      show_list();
+      continue;
+    }
     if (answer == "D" || answer == "d") {
       con.foreground(c.hint);
       con.print_at(2, 30, "DELETE WHICH CLASS     ? ");
@@ -87,7 +81,8 @@ Step class_list(Gradebook& gb) {
       if (trimmed(which) == "*") continue;
       if (const int number = entry_number(which, gb.class_count)) {
         strike_class(gb, number);
-        return {&class_list};
+        show_list();
+        continue;
       }
       con.beep();
       continue;

@@ -2,6 +2,7 @@
 // the list held in memory.
 #include <cmath>
 
+#include "common/class_list.h"
 #include "common/number_text.h"
 #include "common/screen.h"
 #include "gradebook/io.h"
@@ -10,22 +11,6 @@
 namespace tally {
 
 namespace {
-
-// Entries 1-19 fill rows 4-22 at column 1 and entries 20-40 rows 5-25 at column 40. Later
-// entries follow on the next lines from column 1, scrolling the list up as they go.
-void show_entry(Console& con, int number, const ClassEntry& entry) {
-  const std::string line = number_text(static_cast<float>(number)) + ". PERIOD " +
-                           period_of(entry.class_key) + " " + class_name_of(entry.class_key) +
-                           ", TERM " + entry.class_term;
-  if (number <= 19) {
-    con.print_at(number + 3, 1, line);
-  } else if (number <= 40) {
-    con.print_at(number - 15, 40, line);
-  } else {
-    con.new_line();
-    con.print(line);
-  }
-}
 
 std::string trimmed(const std::string& text) {
   const auto first = text.find_first_not_of(' ');
@@ -63,13 +48,17 @@ Step<Gradebook> class_list(Gradebook& gb) {
   Console& con = gb.console;
   const std::vector<ClassEntry>& directory = gb.open_class.directory;
   const ScreenColors c = screen_colors(gb.run.settings);
-  new_screen(con, c.text, c.window_background);
-  for (int i = 1; i <= static_cast<int>(directory.size()); ++i) {
-    show_entry(con, i, directory[i - 1]);
-  }
-  const int class_count = static_cast<int>(directory.size());
+  // A list longer than a page is shown a page at a time; "+" turns to the next page, and
+  // after a strike the list is shown again on the page in view.
+  int page = 1;
+  const auto show_list = [&] {
+    new_screen(con, c.text, c.window_background);
+    page = draw_class_list_page(con, directory, page, kGradebookClassList, c.hint);
+  };
+  show_list();
 
   for (;;) {
+    const int class_count = static_cast<int>(directory.size());
     con.foreground(c.hint);
     con.print_at(1, 23, "<*> ESCAPE  <D>ELETE CLASS   <Q>UIT");
     con.foreground(c.text);
@@ -79,6 +68,11 @@ Step<Gradebook> class_list(Gradebook& gb) {
 
     if (answer == "Q" || answer == "q") return {};
     if (answer == "*") return {&fresh_start};
+    if (answer == "+" && class_list_pages(class_count) > 1) {
+      page = page % class_list_pages(class_count) + 1;
+      show_list();
+      continue;
+    }
     if (answer == "D" || answer == "d") {
       con.foreground(c.hint);
       con.print_at(2, 30, "DELETE WHICH CLASS     ? ");
@@ -86,7 +80,8 @@ Step<Gradebook> class_list(Gradebook& gb) {
       if (trimmed(which) == "*") continue;
       if (const int number = entry_number(which, class_count)) {
         strike_class(gb, number);
-        return {&class_list};
+        show_list();
+        continue;
       }
       con.beep();
       continue;

@@ -1,6 +1,8 @@
 // Start-up of the gradebook: the page-title screen, the class list, striking and choosing a
 // class, and loading it.
+#include <algorithm>
 #include <filesystem>
+#include <initializer_list>
 
 #include "test_gradebook_fixture.h"
 
@@ -81,7 +83,8 @@ TEST_F(GradebookStartup, FractionalAndExponentClassNumbers) {
     int loaded;  // 0: refused with a beep
   };
   const Case cases[] = {{"2.5", 2}, {"1.5", 2}, {"2.6", 3}, {" 1 ", 1}, {"1e1", 0},
-                        {"1e9", 0}, {"3.4", 0}, {"0.6", 0},  {"-1", 0},  {"1e-9", 0}};
+                        {"1e9", 0}, {"3.4", 0}, {"0.6", 0},  {"-1", 0},  {"1e-9", 0},
+                        {"+", 0}};  // one page: there is no other page to turn to
   for (const Case& c : cases) {
     HeadlessConsole console;
     Gradebook book(console.console, dir.path(), &test_today);
@@ -142,27 +145,119 @@ TEST_F(GradebookStartup, StarAtTheClassListStartsAfreshWithAnEmptyTitle) {
   EXPECT_EQ(hc.text_at(12, 20, 10), "          ");  // the empty title in force
 }
 
-TEST_F(GradebookStartup, ClassesBeyondFortyFollowAtTheCursor) {
-  std::string directory = " 41 \r\n";
-  for (int i = 1; i <= 41; ++i) directory += "C" + std::to_string(i) + ".1\r\n1\r\n";
+// A directory of the classes C1.1 to Cn.1, term 1; the classes named can be loaded.
+void write_long_directory(const ScratchDir& dir, int count, std::initializer_list<int> loadable) {
+  std::string directory = " " + std::to_string(count) + " \r\n";
+  for (int i = 1; i <= count; ++i) directory += "C" + std::to_string(i) + ".1\r\n1\r\n";
   dir.write("B/filename", directory);
-  dir.write("B/C41.11", kArtMain);
-  dir.write("B/C41.11G", kArtGrades);
-  type("\r");
-  run();
-  // Entries 1-39 stand where they were put until the 41st scrolls the list up one row.
-  EXPECT_EQ(hc.text_at(3, 1, 21), " 1 . PERIOD 1 C1, TER");
-  EXPECT_EQ(hc.text_at(21, 1, 22), " 19 . PERIOD 1 C19, TE");
-  EXPECT_EQ(hc.text_at(4, 40, 22), " 20 . PERIOD 1 C20, TE");
-  EXPECT_EQ(hc.text_at(25, 40, 22), " 40 . PERIOD 1 C40, TE");
-  EXPECT_EQ(hc.text_at(24, 1, 22), " 41 . PERIOD 1 C41, TE");
+  for (int i : loadable) {
+    dir.write("B/C" + std::to_string(i) + ".11", kArtMain);
+    dir.write("B/C" + std::to_string(i) + ".11G", kArtGrades);
+  }
+}
 
-  HeadlessConsole console;
-  Gradebook book(console.console, dir.path(), &test_today);
-  console.backend.script_text("\r41\r");
-  run_gradebook(book);
-  EXPECT_TRUE(book.open_class.loaded);
-  EXPECT_EQ(book.open_class.current_entry().class_key, "C41.1");
+std::string long_list_line(int number, int shown_as) {
+  return " " + std::to_string(number) + " . PERIOD 1 C" + std::to_string(shown_as) + ", TERM 1";
+}
+
+TEST_F(GradebookStartup, LongClassListsArePagesOfFortyThatPlusTurns) {
+  for (const int count : {41, 80, 100}) {
+    SCOPED_TRACE(std::to_string(count) + " classes");
+    write_long_directory(dir, count, {});
+    const int pages = (count + 39) / 40;
+    FrameRecorder frames;
+    Console console(frames);
+    Gradebook book(console, dir.path(), &test_today);
+    frames.script_text("\r");
+    for (int i = 0; i < pages; ++i) frames.script_text("+\r");  // round to the first page
+    run_gradebook(book);
+
+    for (int page = 1; page <= pages; ++page) {
+      const std::string hint = "PAGE " + std::to_string(page) + " OF " + std::to_string(pages) +
+                               (page < pages ? "   <+> NEXT PAGE" : "   <+> FIRST PAGE");
+      const ScreenCells* frame = frames.frame_with(3, 23, hint);
+      ASSERT_NE(frame, nullptr) << hint;
+      const auto text_at = [&](int row, int col, std::size_t length) {
+        std::string text;
+        for (std::size_t i = 0; i < length; ++i) text += char((*frame)[row - 1][col - 1 + i].ch);
+        return text;
+      };
+      const int first = (page - 1) * 40 + 1, last = std::min(count, page * 40);
+      EXPECT_EQ(text_at(4, 1, 20), long_list_line(first, first).substr(0, 20)) << hint;
+      if (last - first >= 19) {
+        EXPECT_EQ(text_at(22, 1, 20), long_list_line(first + 18, first + 18).substr(0, 20));
+        EXPECT_EQ(text_at(5, 40, 20), long_list_line(first + 19, first + 19).substr(0, 20));
+      }
+      const int last_place = last - first + 1;
+      const int last_row = last_place <= 19 ? last_place + 3 : last_place - 15;
+      EXPECT_EQ(text_at(last_row, last_place <= 19 ? 1 : 40, 20),
+                long_list_line(last, last).substr(0, 20)) << hint;
+      EXPECT_EQ((*frame)[0][0].ch, 201) << hint;  // the logo stays
+      EXPECT_EQ(text_at(1, 23, 35), "<*> ESCAPE  <D>ELETE CLASS   <Q>UIT") << hint;
+      EXPECT_EQ(text_at(2, 30, 23), "ENTER NUMBER OF CLASS  ") << hint;
+    }
+    // After the last page the first comes again.
+    EXPECT_EQ(console.row_text(3).substr(22, 11), "PAGE 1 OF " + std::to_string(pages));
+    EXPECT_EQ(console.row_text(4).substr(0, 20), long_list_line(1, 1).substr(0, 20));
+    EXPECT_EQ(frames.beeps(), 0);
+  }
+}
+
+TEST_F(GradebookStartup, ClassNumbersNameTheEntryWhateverPageIsShown) {
+  struct Case {
+    int classes;
+    std::string keys;
+    std::string loaded;  // class key, or empty: refused with a beep
+  };
+  const Case cases[] = {
+      {41, "+\r41\r", "C41.1"},      // the number shown on page 2
+      {100, "+\r+\r1\r", "C1.1"},   // a class of page 1 typed at page 3
+      {100, "+\r81\r", "C81.1"},     // a class of page 3 typed at page 2
+      {100, "+\r101\r", ""},
+      {80, "+\r0\r", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    write_long_directory(dir, c.classes, {1, 41, 81});
+    HeadlessConsole console;
+    Gradebook book(console.console, dir.path(), &test_today);
+    console.backend.script_text("\r" + c.keys);
+    run_gradebook(book);
+    EXPECT_EQ(book.open_class.loaded ? book.open_class.current_entry().class_key : "", c.loaded);
+    EXPECT_EQ(console.backend.beeps(), c.loaded.empty() ? 1 : 0);
+  }
+}
+
+TEST_F(GradebookStartup, AfterAStrikeTheListShowsThePageInViewOrTheLastOne) {
+  struct Case {
+    int classes;
+    std::string keys;
+    std::string hint;  // row 3 from column 23
+    std::string row4, row5_col40;
+  };
+  const Case cases[] = {
+      // entry 45 struck on page 2: page 2 again, 46 moved up to 45
+      {100, "+\rD\r45\r", "PAGE 2 OF 3   <+> NEXT PAGE ", long_list_line(41, 41),
+       long_list_line(60, 61)},
+      // entry 41 struck on page 2 of 41: that page is gone, page 1 is the only one
+      {41, "+\rD\r41\r", std::string(28, ' '), long_list_line(1, 1), long_list_line(20, 20)},
+      // entry 1 struck on page 3 of 81: page 3 is gone, the last page is page 2
+      {81, "+\r+\rD\r1\r", "PAGE 2 OF 2   <+> FIRST PAGE", long_list_line(41, 42),
+       long_list_line(60, 61)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    write_long_directory(dir, c.classes, {});
+    HeadlessConsole console;
+    Gradebook book(console.console, dir.path(), &test_today);
+    console.backend.script_text("\r" + c.keys);
+    run_gradebook(book);
+    EXPECT_EQ(book.open_class.directory.size(), static_cast<std::size_t>(c.classes - 1));
+    EXPECT_EQ(console.text_at(3, 23, 28), c.hint);
+    EXPECT_EQ(console.text_at(4, 1, c.row4.size()), c.row4);
+    EXPECT_EQ(console.text_at(5, 40, c.row5_col40.size()), c.row5_col40);
+    EXPECT_EQ(console.backend.beeps(), 0);
+  }
 }
 
 TEST_F(GradebookStartup, LoadScreenInWhiteOnGreen) {

@@ -25,14 +25,14 @@ std::string repeated(int count, char ch) {
 
 void clear_and_title(Console& console) {
   console.cls();
-  // A ledger-like frame with a tab in its top left corner, 13 columns wide:
-  //   ╔═╦═════════╗
-  //   ╠═╝ TALLYMER║
+  // A ledger with a tab in its top right corner, 13 columns wide, in double lines only:
+  //   ╔══════════╦╗
+  //   ╠══════════╝║
   //   ╚═══════════╝
-  console.print_at(1, 1, std::string{kCornerTopLeft, kLineAcross, kJunctionDown} +
-                             repeated(9, kLineAcross) + kCornerTopRight);
-  console.print_at(2, 1, std::string{kJunctionRight, kLineAcross, kCornerBottomRight} +
-                             " TALLYMER" + kLineDown);
+  console.print_at(1, 1, kCornerTopLeft + repeated(10, kLineAcross) + kJunctionDown +
+                             kCornerTopRight);
+  console.print_at(2, 1, kJunctionRight + repeated(10, kLineAcross) + kCornerBottomRight +
+                             kLineDown);
   console.print_at(3, 1, kCornerBottomLeft + repeated(11, kLineAcross) + kCornerBottomRight);
   console.locate(4, 1);
 }

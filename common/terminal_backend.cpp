@@ -17,6 +17,7 @@
 #include <string>
 
 #include "common/cp437.h"
+#include "common/terminal_glyphs.h"
 #include "common/terminal_keys.h"
 #include "common/terminal_palette.h"
 #include "common/terminal_restore.h"
@@ -63,11 +64,46 @@ std::string terminal_string(const char* capability) {
 
 bool locale_is_utf8() { return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0; }
 
+// The locale the environment asks for characters, as setlocale reads it.
+std::string requested_locale() {
+  for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+    const char* value = std::getenv(variable);
+    if (value != nullptr && *value != '\0') return value;
+  }
+  return {};
+}
+
 // Character handling follows the user's locale; numbers and everything else stay "C" so that
-// no file is ever written with a decimal comma. The screen needs UTF-8 for the PC glyphs.
-void choose_locale() {
-  std::setlocale(LC_CTYPE, "");
-  if (!locale_is_utf8()) std::setlocale(LC_CTYPE, "C.UTF-8");
+// no file is ever written with a decimal comma. Returns whether the terminal takes UTF-8.
+bool choose_locale() {
+  if (std::setlocale(LC_CTYPE, "") == nullptr && locale_name_is_utf8(requested_locale())) {
+    // A UTF-8 locale that is not installed here: its terminal takes UTF-8 all the same.
+    std::setlocale(LC_CTYPE, "C.UTF-8");
+  }
+  return locale_is_utf8();
+}
+
+// How a PC character is drawn: a character and the attributes it needs besides the cell's.
+struct TerminalGlyph {
+  wchar_t ch = L' ';
+  attr_t attrs = A_NORMAL;
+};
+
+// In a UTF-8 locale: the Unicode form. Code 0 is a blank; a glyph the terminal's locale cannot
+// show in one cell becomes "?".
+TerminalGlyph unicode_glyph(std::uint8_t code) {
+  const auto glyph = static_cast<wchar_t>(cp437_to_unicode(code));
+  if (code == 0) return {L' '};
+  return {wcwidth(glyph) == 1 ? glyph : L'?'};
+}
+
+// In any other locale: ASCII, or a piece of the terminal's line-drawing set, which curses
+// gives as an ASCII form where the terminal has no such piece.
+TerminalGlyph plain_terminal_glyph(std::uint8_t code) {
+  const PlainGlyph glyph = plain_glyph(code);
+  if (!glyph.line_drawing) return {static_cast<wchar_t>(glyph.ch)};
+  const chtype piece = NCURSES_ACS(glyph.ch);
+  return {static_cast<wchar_t>(piece & A_CHARTEXT), static_cast<attr_t>(piece & A_ALTCHARSET)};
 }
 
 bool g_curses_open = false;
@@ -78,7 +114,7 @@ void restore_at_exit() {
 
 class TerminalBackend final : public ConsoleBackend {
  public:
-  explicit TerminalBackend(SCREEN* screen);
+  TerminalBackend(SCREEN* screen, bool utf8);
   ~TerminalBackend() override;
 
   void present(const ScreenCells& cells, int cursor_row, int cursor_col, int border) override;
@@ -92,7 +128,7 @@ class TerminalBackend final : public ConsoleBackend {
 
  private:
   void setup_colors();
-  void setup_glyphs();
+  void setup_glyphs(bool utf8);
   std::set<int> setup_keys();
   void resume();
 
@@ -113,7 +149,7 @@ class TerminalBackend final : public ConsoleBackend {
 
   SCREEN* screen_;
   ColorDepth depth_ = ColorDepth::kNone;
-  std::array<wchar_t, 256> glyphs_{};
+  std::array<TerminalGlyph, 256> glyphs_{};
   TerminalKeyDecoder decoder_;
   std::deque<Key> queue_;
 
@@ -127,7 +163,7 @@ class TerminalBackend final : public ConsoleBackend {
   int idle_polls_ = 0;
 };
 
-TerminalBackend::TerminalBackend(SCREEN* screen) : screen_(screen) {
+TerminalBackend::TerminalBackend(SCREEN* screen, bool utf8) : screen_(screen) {
   raw();  // Ctrl+C is a key: it must not end the program and lose unsaved grades
   noecho();
   nonl();
@@ -138,8 +174,9 @@ TerminalBackend::TerminalBackend(SCREEN* screen) : screen_(screen) {
   set_escdelay(kEscapeDelayMs);
   curs_set(1);
   setup_colors();
-  setup_glyphs();
-  decoder_ = TerminalKeyDecoder(setup_keys());
+  setup_glyphs(utf8);
+  decoder_ = TerminalKeyDecoder(setup_keys(),
+                                utf8 ? TypedCharacters::kUtf8 : TypedCharacters::kAsciiOnly);
   input_ended_ = !isatty(STDIN_FILENO);
 
   std::string reset = terminal_string("sgr0") + terminal_string("op") +
@@ -171,12 +208,10 @@ void TerminalBackend::setup_colors() {
   }
 }
 
-void TerminalBackend::setup_glyphs() {
+void TerminalBackend::setup_glyphs(bool utf8) {
   for (int code = 0; code < 256; ++code) {
-    const auto glyph = static_cast<wchar_t>(cp437_to_unicode(static_cast<std::uint8_t>(code)));
-    // Code 0 is a blank; a glyph the terminal's locale cannot show in one cell becomes "?".
-    if (code == 0) glyphs_[code] = L' ';
-    else glyphs_[code] = wcwidth(glyph) == 1 ? glyph : L'?';
+    const auto pc_code = static_cast<std::uint8_t>(code);
+    glyphs_[code] = utf8 ? unicode_glyph(pc_code) : plain_terminal_glyph(pc_code);
   }
 }
 
@@ -238,9 +273,10 @@ void TerminalBackend::draw_cell(int row, int col, const Cell& cell) {
   if (style.bold) attrs |= A_BOLD;
   if (style.blink) attrs |= A_BLINK;
   if (style.reverse) attrs |= A_REVERSE;
-  const wchar_t text[2] = {style.hidden ? L' ' : glyphs_[cell.ch], L'\0'};
+  const TerminalGlyph glyph = style.hidden ? TerminalGlyph{} : glyphs_[cell.ch];
+  const wchar_t text[2] = {glyph.ch, L'\0'};
   cchar_t shown;
-  setcchar(&shown, text, attrs, static_cast<short>(style.pair), nullptr);
+  setcchar(&shown, text, attrs | glyph.attrs, static_cast<short>(style.pair), nullptr);
   // The bottom right cell cannot move the cursor on: curses reports that, the cell is drawn.
   mvwadd_wch(stdscr, row, col, &shown);
 }
@@ -395,7 +431,7 @@ void TerminalBackend::discard_typeahead_except(const std::set<Key>& keep) {
 }  // namespace
 
 std::unique_ptr<ConsoleBackend> open_terminal_backend() {
-  choose_locale();
+  const bool utf8 = choose_locale();
   prepare_terminal_restore(isatty(STDOUT_FILENO) ? STDOUT_FILENO : STDIN_FILENO);
   SCREEN* screen = newterm(nullptr, stdout, stdin);
   if (screen != nullptr && terminal_string("cup").empty()) {
@@ -408,7 +444,7 @@ std::unique_ptr<ConsoleBackend> open_terminal_backend() {
   g_curses_open = true;
   static const bool exit_hook_installed = std::atexit(restore_at_exit) == 0;
   (void)exit_hook_installed;
-  return std::make_unique<TerminalBackend>(screen);
+  return std::make_unique<TerminalBackend>(screen, utf8);
 }
 
 }  // namespace tally

@@ -1,5 +1,6 @@
 #pragma once
-// The real terminal on ncursesw: PC characters shown as their Unicode equivalents, the PC
+// The real terminal on ncursesw: PC characters shown as their Unicode equivalents (where the
+// locale is not UTF-8, as the terminal's line-drawing pieces and ASCII stand-ins), the PC
 // palette mapped onto the terminal's colours, PC key codes for function and cursor keys.
 // The border colour has no place on a terminal and is not shown.
 #include <memory>

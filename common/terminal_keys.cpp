@@ -75,6 +75,11 @@ std::optional<Key> pc_key_for_character(char32_t ch) {
 }
 
 void TerminalKeyDecoder::feed_character_byte(std::uint8_t byte, std::vector<Key>& out) {
+  if (typed_ == TypedCharacters::kAsciiOnly) {
+    if (byte >= 0x80) return;
+    if (auto key = pc_key_for_character(byte)) out.push_back(*key);
+    return;
+  }
   const std::optional<char32_t> ch = utf8_.feed(byte);
   const bool drop = drop_character_;
   if (!utf8_.in_sequence()) drop_character_ = false;

@@ -39,11 +39,16 @@ std::optional<Key> pc_key_for_curses_key(int code, const std::set<int>& ctrl_end
 // for the glyphs of the control codes, which only control keys may give.
 std::optional<Key> pc_key_for_character(char32_t ch);
 
+// How the terminal sends typed characters: in UTF-8, or in the unknown character set of a
+// locale that is not UTF-8, where a byte above 127 is no key (only ASCII is taken).
+enum class TypedCharacters { kUtf8, kAsciiOnly };
+
 // Decodes the stream of codes that curses delivers (wgetch: bytes 0-255 and key codes above).
 class TerminalKeyDecoder {
  public:
-  explicit TerminalKeyDecoder(std::set<int> ctrl_end_codes = {})
-      : ctrl_end_(std::move(ctrl_end_codes)) {}
+  explicit TerminalKeyDecoder(std::set<int> ctrl_end_codes = {},
+                              TypedCharacters typed = TypedCharacters::kUtf8)
+      : ctrl_end_(std::move(ctrl_end_codes)), typed_(typed) {}
 
   // The keys completed by one code.
   std::vector<Key> feed(int code);
@@ -56,6 +61,7 @@ class TerminalKeyDecoder {
   void feed_character_byte(std::uint8_t byte, std::vector<Key>& out);
 
   std::set<int> ctrl_end_;
+  TypedCharacters typed_;
   State state_ = State::kNormal;
   Utf8Decoder utf8_;
   bool drop_character_ = false;  // the character being decoded came with Alt

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "common/cp437.h"
 #include "common/screen.h"
 #include "support/test_support.h"
 
@@ -19,24 +21,29 @@ void fill_screen(Console& console, char ch) {
   for (int r = 1; r <= kScreenRows; ++r) console.print_at(r, 1, std::string(80, ch));
 }
 
-TEST(TitleLogo, ClearsAndDrawsTheDoubleFrameInTheTopLeftCorner) {
+// The PC characters of a drawing written with their Unicode forms.
+std::string pc_text(std::u32string_view drawing) {
+  std::string text;
+  for (char32_t ch : drawing) {
+    text.push_back(static_cast<char>(unicode_to_cp437(ch).value_or('?')));
+  }
+  return text;
+}
+
+TEST(TitleLogo, ClearsAndDrawsTheLedgerInDoubleLinesInTheTopLeftCorner) {
   HeadlessConsole h;
   fill_screen(h.console, 'x');
   h.console.color(14, 1);
   clear_and_title(h.console);
 
-  const std::string allowed_frame = "\xC9\xBB\xC8\xBC\xCD\xBA\xCB\xCC";
-  std::string logo;
-  for (int r = 1; r <= 3; ++r) logo += h.text_at(r, 1, 13);
-  EXPECT_NE(logo.find("TALLYMER"), std::string::npos);
-  for (char ch : logo) {
-    const bool letter_or_blank = ch == ' ' || (ch >= 'A' && ch <= 'Z');
-    EXPECT_TRUE(letter_or_blank || allowed_frame.find(ch) != std::string::npos) << int(ch);
+  const std::string logo[] = {pc_text(U"╔══════════╦╗"), pc_text(U"╠══════════╝║"),
+                              pc_text(U"╚═══════════╝")};
+  const std::string double_line_pieces = "\xC9\xBB\xC8\xBC\xCD\xBA\xCB\xCC";
+  for (int r = 1; r <= 3; ++r) {
+    const std::string shown = h.text_at(r, 1, 13);
+    EXPECT_EQ(shown, logo[r - 1]) << r;
+    for (char ch : shown) EXPECT_NE(double_line_pieces.find(ch), std::string::npos) << r;
   }
-  EXPECT_EQ(h.console.char_at(1, 1), kTopLeft);
-  EXPECT_EQ(h.console.char_at(1, 13), kTopRight);
-  EXPECT_EQ(h.console.char_at(3, 1), kBottomLeft);
-  EXPECT_EQ(h.console.char_at(3, 13), kBottomRight);
   for (int r = 1; r <= kScreenRows; ++r) {
     const int first_blank = r <= 3 ? 14 : 1;
     EXPECT_EQ(h.row(r).substr(first_blank - 1), std::string(81 - first_blank, ' ')) << r;

@@ -101,6 +101,28 @@ TEST(TerminalKeyDecoder, TypedCharactersAndControlKeys) {
   }
 }
 
+// In a locale that is not UTF-8 the terminal's character set is unknown: its bytes above 127
+// are no keys, whatever they would spell in UTF-8, and everything else reads as before.
+TEST(TerminalKeyDecoder, AsciiOnlyTerminalsDropEveryByteAbove127) {
+  const struct {
+    const char* what;
+    std::vector<int> codes;
+    std::vector<Key> expected;
+  } cases[] = {
+      {"Latin-1 e acute between letters", {'a', 0xE9, 'b'}, {"a", "b"}},
+      {"UTF-8 e acute", {0xC3, 0xA9, 'c'}, {"c"}},
+      {"UTF-8 double corner", {0xE2, 0x95, 0x94}, {}},
+      {"8-bit control bytes", {0x9B, 0x80, 0xFF, 'd'}, {"d"}},
+      {"Alt with a byte above 127", {0x1B, 0xE9, 'e'}, {"e"}},
+      {"control keys", {'\r', 0x7F, 0x09, 0x1B}, {"\r", "\b", "\t", keys::kEsc}},
+      {"a known key", {KEY_F(1), 0xA0, KEY_DC}, {function_key(1), keys::kDelete}},
+  };
+  for (const auto& c : cases) {
+    TerminalKeyDecoder decoder({}, TypedCharacters::kAsciiOnly);
+    EXPECT_EQ(decode(decoder, c.codes), c.expected) << c.what;
+  }
+}
+
 TEST(TerminalKeyDecoder, EscapeAloneOrStartingASequence) {
   const struct {
     const char* what;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real terminal backend, through key_echo in tmux: keys arrive as PC codes, PC characters
-# show as their Unicode forms, only changes are sent, a small window gets the size message,
-# and a normal end, a hand-over, signals and crashes all leave the terminal as it was.
+# show as their Unicode forms (in a locale without UTF-8 as the terminal's line-drawing pieces
+# and ASCII), only changes are sent, a small window gets the size message, and a normal end, a
+# hand-over, signals and crashes all leave the terminal as it was.
 export LC_ALL=C.UTF-8
 source "$TALLY_SOURCE/tests/e2e/lib.sh"
 : "${TALLY_TOOLS:?TALLY_TOOLS must name the folder of the test tools}"
@@ -140,6 +141,58 @@ keys_and_characters() {
   wait_result 0
 }
 
+# In a locale without UTF-8 no byte above 127 reaches the terminal: box pieces come as the
+# terminal's line-drawing set, the other PC characters as ASCII stand-ins, and typed bytes
+# above 127 are no keys.
+plain_terminal() {
+  start_echo env LC_ALL=C LANG=C "$KEY_ECHO"
+  started
+  local bytes="$E2E_DIR/plain$RUNS" rule high i
+  rule=$(printf 'q%.0s' {1..36})
+  : > "$bytes"
+  e2e_tmux pipe-pane -o -t "$SESSION" "cat >> '$bytes'"
+  CONTROLS=0
+  control r  # gives the terminal up and takes it back: the whole screen is sent again
+  for ((i = 0; i < 50; i++)); do
+    grep -qF "m${rule}j" "$bytes" && grep -qF "READY" "$bytes" && break
+    sleep 0.1
+  done
+  e2e_tmux pipe-pane -t "$SESSION"
+  high=$(LC_ALL=C tr -d '\000-\177' < "$bytes" | wc -c)
+  echo "$E2E_TERM without UTF-8: full screen sent $(stat -c %s "$bytes") bytes, $high above 127"
+  [ "$high" -eq 0 ] || fail "$high bytes above 127 reached a terminal without UTF-8"
+  grep -qF -- "$(tput -T "$E2E_TERM" smacs)" "$bytes" || fail "the line-drawing set was not used"
+  grep -qF "l${rule}k" "$bytes" && grep -qF "m${rule}j" "$bytes" ||
+    fail "the box corners and lines were not sent as line pieces"
+  # tmux's own record of the screen: the box is in the line-drawing set (between SO and SI).
+  e2e_tmux capture-pane -p -e -t "$SESSION" | sed -n 3p | grep -qF $'\x0e'"l${rule}k"$'\x0f' ||
+    fail "the terminal did not take the box as line-drawing pieces"
+  local screen
+  screen=$(e2e_screen "$SESSION")
+  grep -qF "   0  ??????*?o?????*><|!??-|^v><?-^v" <<<"$screen" || fail "control code stand-ins"
+  grep -qF " 128 CueaaaaceeeiiiAAEaAooouuyOUcLYPf" <<<"$screen" || fail "characters 128-159"
+  grep -qF " 224 asGpSsutF?Od?fe?=+><??/~o..?n2#" <<<"$screen" || fail "characters 224-255"
+
+  COUNT=0
+  press "0;59" F1
+  press 27 Escape
+  press 13 Enter
+  press 97 a
+  ignored -l "é"
+  ignored -l "╔"
+  e2e_keys "$SESSION" q
+  wait_result 0
+}
+
+# A UTF-8 locale that is not installed here (a name from another machine) still gets UTF-8.
+uninstalled_utf8_locale() {
+  start_echo env -u LC_ALL -u LC_CTYPE LANG=xx_TALLY.UTF-8 "$KEY_ECHO"
+  started
+  e2e_screen "$SESSION" | grep -qF "╔════" || fail "no UTF-8 for an uninstalled UTF-8 locale"
+  e2e_keys "$SESSION" q
+  wait_result 0
+}
+
 colours() {
   start_echo
   started
@@ -226,6 +279,7 @@ input_gone() {
 
 for E2E_TERM in tmux-256color screen; do
   keys_and_characters
+  plain_terminal
   colours
   small_window
   typeahead_and_hand_over
@@ -237,6 +291,8 @@ for E2E_TERM in tmux-256color screen; do
   crash
   input_gone
 done
+
+uninstalled_utf8_locale
 
 # refused TERM MESSAGE: key_echo ends at once with exit code 1 and the message.
 refused() {

@@ -130,9 +130,7 @@ std::optional<std::string> find_entry(Env& env, int dir_fd, std::string_view nam
   return best;
 }
 
-void sync_or_fail(Env& env, int fd, std::string_view what) {
-  if (env.sync(fd) != 0 && errno != EINVAL) throw failure_from_errno(errno, what);
-}
+bool synced(Env& env, int fd) { return env.sync(fd) == 0 || errno == EINVAL; }
 
 std::string write_temp(Env& env, int dir_fd, const std::string& stem, std::string_view bytes,
                        std::optional<mode_t> mode, std::string_view what) {
@@ -141,7 +139,7 @@ std::string write_temp(Env& env, int dir_fd, const std::string& stem, std::strin
     // Keep a private file private. A file system without permission bits refuses; no matter.
     if (mode) (void)env.change_mode(temp.fd.get(), *mode);
     write_all(env, temp.fd.get(), bytes, what);
-    sync_or_fail(env, temp.fd.get(), what);
+    if (!synced(env, temp.fd.get())) throw failure_from_errno(errno, what);
     if (env.close(temp.fd.release()) != 0) throw failure_from_errno(errno, what);
   } catch (...) {
     temp.fd.reset();

@@ -63,8 +63,8 @@ OpenDrive open_drive(Env& env, const std::filesystem::path& start_dir, const std
 // that matches without regard to case.
 std::optional<std::string> find_entry(Env& env, int dir_fd, std::string_view name);
 
-// fsync, where the file system can't sync (EINVAL) counting as done.
-void sync_or_fail(Env& env, int fd, std::string_view what);
+// fsync, where the file system can't sync (EINVAL) counting as done; false with errno set.
+bool synced(Env& env, int fd);
 
 // Writes bytes to a new temporary file of the folder named after stem, with the permission
 // bits mode when given, and syncs it. Returns its name; on failure it is gone and the Failure

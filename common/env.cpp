@@ -68,7 +68,8 @@ class PosixEnv final : public Env {
   }
 
   int open_for_reading(int dir_fd, const std::string& name) override {
-    return ::openat(dir_fd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    return ::openat(dir_fd, name.c_str(),
+                    O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   }
 
   int create_exclusive(int dir_fd, const std::string& name) override {

@@ -21,9 +21,6 @@ constexpr std::string_view kMarkerStem = "SAVESET";
 constexpr std::string_view kMarkerEnd = "end";
 constexpr std::size_t kMaxMarkerBytes = 1 << 16;
 
-// fsync, where the file system can't sync (EINVAL) counting as done.
-bool synced(Env& env, int fd) { return env.sync(fd) == 0 || errno == EINVAL; }
-
 std::string marker_text(const std::vector<StagedFile>& staged) {
   std::string text;
   for (const StagedFile& file : staged) text += file.temp + " " + file.target + "\n";

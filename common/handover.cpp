@@ -1,7 +1,5 @@
 #include "common/handover.h"
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -79,8 +77,9 @@ void hand_over(Console& console, const Drives& drives, std::string_view program_
   }
   drives.drive_folder(program_drive);  // the program drive must be there
 
+  Env& env = drives.env();
   const auto executable = program_executable(program_file);
-  if (::access(executable.c_str(), X_OK) != 0) {
+  if (env.check_executable(executable) != 0) {
     throw Failure(kFileNotFound, "no program to start at " + executable.string());
   }
 
@@ -90,12 +89,10 @@ void hand_over(Console& console, const Drives& drives, std::string_view program_
     exec_for_tests()(executable);
     return;
   }
-  if (::chdir(drives.start_dir().c_str()) != 0) {
+  if (env.change_directory(drives.start_dir()) != 0) {
     throw Failure(kPathNotFound, "start directory gone: " + drives.start_dir().string());
   }
-  const std::string program_name = executable.filename().string();
-  char* const arguments[] = {const_cast<char*>(program_name.c_str()), nullptr};
-  ::execv(executable.c_str(), arguments);
+  env.execute(executable, executable.filename().string());
   fail_from_errno(errno, executable.string());
 }
 

@@ -22,8 +22,9 @@ std::filesystem::path program_executable(std::string_view program_file);
 // not one letter (a program drive of "B:" gives "B::QV.EXE"),
 // Failure(kPathNotFound) when the program drive's folder does not exist,
 // Failure(kFileNotFound) when there is no such program. The console gives the terminal back
-// before the program is replaced. Returns only by throwing, unless a test replaces the exec
-// step (set_exec_for_tests).
+// before the program is replaced. The checks, the change of folder and the exec go through
+// the env of drives. Returns only by throwing, unless a test replaces the exec step
+// (set_exec_for_tests).
 void hand_over(Console& console, const Drives& drives, std::string_view program_drive,
                std::string_view program_file);
 

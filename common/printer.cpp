@@ -1,11 +1,5 @@
 #include "common/printer.h"
 
-#include <fcntl.h>
-#include <poll.h>
-#include <pthread.h>
-#include <signal.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -24,42 +18,26 @@ int printer_code_for_errno(int error_number) {
     case EAGAIN:
     case ETIMEDOUT:
       return kDeviceTimeout;
+    case ENODEV:  // the device node of a printer that was unplugged
+      return kDeviceUnavailable;
     default:
       return kDeviceFault;
   }
 }
 
-// write(2) with SIGPIPE held back, so a reader that went away is an EPIPE failure instead
-// of the end of the program.
-ssize_t write_without_sigpipe(int fd, const char* data, std::size_t size) {
-  sigset_t pipe_only, previous;
-  sigemptyset(&pipe_only);
-  sigaddset(&pipe_only, SIGPIPE);
-  pthread_sigmask(SIG_BLOCK, &pipe_only, &previous);
-  sigset_t pending;
-  sigpending(&pending);
-  const bool was_pending = sigismember(&pending, SIGPIPE) == 1;
-
-  const ssize_t written = ::write(fd, data, size);
-  const int write_errno = errno;
-  if (written < 0 && write_errno == EPIPE && !was_pending) {
-    const timespec no_wait{};
-    sigtimedwait(&pipe_only, nullptr, &no_wait);
-  }
-  pthread_sigmask(SIG_SETMASK, &previous, nullptr);
-  errno = write_errno;
-  return written;
-}
-
 }  // namespace
 
 Printer::Printer(std::filesystem::path start_dir, std::chrono::milliseconds stall_limit)
-    : path_(std::move(start_dir) / "LPT1"), stall_limit_(stall_limit) {}
+    : Printer(std::move(start_dir), posix_env(), stall_limit) {}
+
+Printer::Printer(std::filesystem::path start_dir, Env& env, std::chrono::milliseconds stall_limit)
+    : path_(std::move(start_dir) / "LPT1"), env_(&env), stall_limit_(stall_limit) {}
 
 Printer::~Printer() { close(); }
 
 Printer::Printer(Printer&& other) noexcept
     : path_(std::move(other.path_)),
+      env_(other.env_),
       stall_limit_(other.stall_limit_),
       fd_(std::exchange(other.fd_, -1)) {}
 
@@ -67,6 +45,7 @@ Printer& Printer::operator=(Printer&& other) noexcept {
   if (this != &other) {
     close();
     path_ = std::move(other.path_);
+    env_ = other.env_;
     stall_limit_ = other.stall_limit_;
     fd_ = std::exchange(other.fd_, -1);
   }
@@ -74,13 +53,12 @@ Printer& Printer::operator=(Printer&& other) noexcept {
 }
 
 void Printer::close() {
-  if (fd_ >= 0) ::close(std::exchange(fd_, -1));
+  if (fd_ >= 0) env_->close(std::exchange(fd_, -1));
 }
 
 void Printer::open_channel() {
   // Non-blocking, so a FIFO with no reader fails at once (ENXIO) instead of waiting.
-  fd_ = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
-               0666);
+  fd_ = env_->open_printer(path_);
   if (fd_ < 0) {
     const int error_number = errno;
     throw Failure(printer_code_for_errno(error_number),
@@ -93,7 +71,7 @@ void Printer::send(std::string_view bytes) {
   using Clock = std::chrono::steady_clock;
   auto deadline = Clock::now() + stall_limit_;
   while (!bytes.empty()) {
-    const ssize_t written = write_without_sigpipe(fd_, bytes.data(), bytes.size());
+    const ssize_t written = env_->write(fd_, bytes.data(), bytes.size());
     if (written > 0) {
       bytes.remove_prefix(static_cast<std::size_t>(written));
       deadline = Clock::now() + stall_limit_;
@@ -105,8 +83,7 @@ void Printer::send(std::string_view bytes) {
       const auto left =
           std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
       if (left.count() > 0) {
-        pollfd ready{fd_, POLLOUT, 0};
-        ::poll(&ready, 1, static_cast<int>(left.count()));
+        env_->wait_writable(fd_, static_cast<int>(left.count()));
         continue;
       }
     }

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string_view>
 
+#include "common/env.h"
+
 namespace tally {
 
 class Printer {
@@ -14,6 +16,9 @@ class Printer {
   // stall_limit: how long the printer may take no bytes at all before that is a timeout.
   explicit Printer(std::filesystem::path start_dir,
                    std::chrono::milliseconds stall_limit = std::chrono::seconds(30));
+  // The same on the given env (every call to the channel goes through it).
+  Printer(std::filesystem::path start_dir, Env& env,
+          std::chrono::milliseconds stall_limit = std::chrono::seconds(30));
   ~Printer();
   Printer(Printer&& other) noexcept;
   Printer& operator=(Printer&& other) noexcept;
@@ -22,8 +27,9 @@ class Printer {
 
   // Failure(kDeviceFault) when the channel can't be opened or written (a FIFO with no
   // reader, a reader that went away), kOutOfPaper when the device or disk is full,
-  // kDeviceTimeout when the printer took no bytes for the stall limit. After a failure the
-  // next send opens the channel again.
+  // kDeviceUnavailable when the device is gone (an unplugged printer), kDeviceTimeout when
+  // the printer took no bytes for the stall limit. After a failure the next send opens the
+  // channel again.
   void send(std::string_view bytes);
   void close();
 
@@ -31,6 +37,7 @@ class Printer {
   void open_channel();
 
   std::filesystem::path path_;
+  Env* env_;
   std::chrono::milliseconds stall_limit_;
   int fd_ = -1;
 };

@@ -90,6 +90,31 @@ TEST_F(MountedDrive, AFullDiskIs61AndKeepsTheOldFile) {
   EXPECT_EQ(folder_entries(drive()), (std::set<std::string>{"ALGEBRA.31G", "FILLER"}));
 }
 
+TEST_F(MountedDrive, ADiskThatFillsUpDuringASetKeepsEveryOldFile) {
+  if (!mount_small_disk("size=64k")) GTEST_SKIP() << skip_reason;
+  scratch.write("B/ALGEBRA.31", "old main\r\n");
+  scratch.write("B/ALGEBRA.31G", "old grades\r\n");
+  scratch.write("B/PERSONAL", "old teacher\r\n");
+  fill_disk();
+  // Room for two pages: the first two files fit, the third does not.
+  fs::resize_file(drive() / "FILLER", fs::file_size(drive() / "FILLER") - 8192);
+  const Drives drives(scratch.path());
+  int location = 0;
+  EXPECT_EQ(failure_code([&] {
+              drives.write_file_set({{"B:ALGEBRA.31", std::string(4000, 'm'), 7},
+                                     {"B:ALGEBRA.31G", std::string(4000, 'g'), 8},
+                                     {"B:PERSONAL", std::string(32768, 't'), 9}},
+                                    location);
+            }),
+            tally::kDiskFull);
+  EXPECT_EQ(location, 9);
+  EXPECT_EQ(drives.read_file("B:ALGEBRA.31"), "old main\r\n");
+  EXPECT_EQ(drives.read_file("B:ALGEBRA.31G"), "old grades\r\n");
+  EXPECT_EQ(drives.read_file("B:PERSONAL"), "old teacher\r\n");
+  EXPECT_EQ(folder_entries(drive()),
+            (std::set<std::string>{"ALGEBRA.31", "ALGEBRA.31G", "FILLER", "PERSONAL"}));
+}
+
 TEST_F(MountedDrive, APrinterFileOnAFullDiskIsOutOfPaper) {
   if (!mount_small_disk("size=64k")) GTEST_SKIP() << skip_reason;
   fs::create_symlink(drive() / "printout", scratch.path() / "LPT1");

@@ -82,18 +82,24 @@ class FileWriter {
     out_ += "\r\n";
   }
   // A text read back as a line field, as the layout writes it.
-  void line_field(std::string_view text) { line(layout_text(text)); }
-  // A text read back by the item rule.
+  void line_field(std::string_view text) { line(setup_blanks(text) ? " " : text); }
+  // A text read back by the item rule. Setup's blank goes by the text as it will be read
+  // back: " \x01" reads back as "\x01", so writing it unchanged would make the next save
+  // blank it, and the value would change from one save to the next.
   void item(std::string_view text) {
-    append_item(out_, layout_text(text));
+    if (setup_blanks(item_read_back(text))) {
+      out_ += ' ';
+    } else {
+      append_item(out_, text);
+    }
     out_ += "\r\n";
   }
   void number(float value) { line(number_text(value)); }
   std::string take() { return std::move(out_); }
 
  private:
-  std::string_view layout_text(std::string_view text) const {
-    return layout_ == FileLayout::kSetup && is_setup_blank(text) ? " " : text;
+  bool setup_blanks(std::string_view text) const {
+    return layout_ == FileLayout::kSetup && is_setup_blank(text);
   }
 
   FileLayout layout_;

@@ -9,7 +9,9 @@ namespace tally {
 
 // The two writers differ: setup writes a blank for an empty text and a category's weight and
 // title on one line; the gradebook writes empty lines and the weight and title on two lines.
-// Both write the texts read by the item rule through append_item, so each reads back whole.
+// Both write the texts read by the item rule through append_item (see there what reads back).
+// What both promise: a class they write loads, with the counts they wrote, and from the
+// first save on every save loads back the same class.
 enum class FileLayout { kGradebook, kSetup };
 
 // Reads the main file into the record (which the caller has cleared).

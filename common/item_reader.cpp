@@ -1,5 +1,6 @@
 #include "common/item_reader.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/failure.h"
@@ -12,6 +13,21 @@ bool is_line_end(char c) { return c == '\r' || c == '\n'; }
 bool ends_number(char c) { return c == ',' || c == ' ' || is_line_end(c); }
 bool ends_text(char c) { return c == ',' || is_line_end(c); }
 bool ends_quoted_text(char c) { return c == '"' || is_line_end(c); }
+
+// Bare, a comma would end the item early, and a leading quote would start a quoted text.
+bool needs_quotes(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  return text.find(',') != std::string_view::npos ||
+         (first != std::string_view::npos && text[first] == '"');
+}
+
+// The text append_item writes: a quote cannot stand inside quotes, so a text that needs them
+// has its double quotes turned into apostrophes (after which it may need them no more).
+std::string kept_text(std::string_view text) {
+  std::string kept(text);
+  if (needs_quotes(text)) std::replace(kept.begin(), kept.end(), '"', '\'');
+  return kept;
+}
 
 }  // namespace
 
@@ -76,11 +92,18 @@ std::string ItemReader::line() {
 }
 
 void append_item(std::string& out, std::string_view text) {
-  const bool quoted =
-      text.find(',') != std::string_view::npos && text.find('"') == std::string_view::npos;
+  const std::string kept = kept_text(text);
+  const bool quoted = needs_quotes(kept);
   if (quoted) out += '"';
-  out += text;
+  out += kept;
   if (quoted) out += '"';
+}
+
+std::string item_read_back(std::string_view text) {
+  const std::string kept = kept_text(text);
+  if (needs_quotes(kept)) return kept;
+  const std::size_t first = kept.find_first_not_of(' ');
+  return first == std::string::npos ? std::string() : kept.substr(first);
 }
 
 bool is_whole_number(float value) { return std::isfinite(value) && value == std::floor(value); }

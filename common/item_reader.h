@@ -48,10 +48,18 @@ class ItemReader {
   std::size_t pos_ = 0;
 };
 
-// Appends a text as the writers put it in an item field, so that text() gives it back:
-// unchanged, except that a text holding a comma is put in quotes (bare, the comma would end
-// the item early and shift every later item). One that holds a quote as well goes unchanged.
+// Appends a text as the writers put it in an item field. It goes bare, and text() gives it
+// back without its leading blanks (the file format drops them: a hand-changed " m-" reads as
+// "m-"), unless the bare form would lose more than that: a text holding a comma (the comma
+// would end the item early and shift every later item) is put in quotes, and text() gives it
+// back whole, leading blanks included. A quote cannot stand inside quotes, so a text holding
+// a comma or starting (after blanks) with a double quote, which would be taken for a quoted
+// text, has each of its double quotes written as an apostrophe. Either way, what text()
+// gives back is written again unchanged.
 void append_item(std::string& out, std::string_view text);
+
+// What text() gives back for the item that append_item writes for a text.
+std::string item_read_back(std::string_view text);
 
 // True for a number without a fraction (counts in the files must be whole).
 bool is_whole_number(float value);

@@ -41,7 +41,8 @@ Settings parse_settings(std::string_view bytes);
 Settings parse_orderform_settings(std::string_view bytes);
 
 // All 13 items one per line, CR LF: numbers in the number form, texts by append_item (unchanged
-// unless they hold a comma, which a "," typed as a drive letter at the recovery prompt does).
+// unless they hold a comma, which a "," typed as a drive letter at the recovery prompt does,
+// or start with a double quote).
 std::string settings_file_text(const Settings& settings);
 
 }  // namespace tally

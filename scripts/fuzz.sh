@@ -1,46 +1,70 @@
 #!/usr/bin/env bash
-# Builds the file-reader fuzz targets with clang and libFuzzer (plus AddressSanitizer and
-# UndefinedBehaviorSanitizer) into build-fuzz/ and runs each for SECONDS (default 15) on a
-# small seed corpus written here. Exits non-zero when a target crashes; the input that made
-# it crash is left in build-fuzz/artifacts/.
+# Builds the fuzz targets of tests/fuzz (clang, libFuzzer, AddressSanitizer and
+# UndefinedBehaviorSanitizer) into build-fuzz/ and runs each the same way every time: a fixed
+# seed and a fixed number of runs, starting from the target's seeds and the inputs that once
+# made it fail (tests/fuzz/seeds/<target>/, tests/fuzz/regressions/<target>/). New inputs the
+# fuzzer finds go to build-fuzz/grown/<target>/, which is emptied first, so no run depends on
+# an earlier one, and address randomisation is off (the fuzzer learns from compared values,
+# pointers among them): a run passes or fails the same way every time.
+# Exits non-zero when a target fails; the input that made it fail is kept in
+# build-fuzz/artifacts/ (add it to the target's regressions once the fault is mended).
+# FUZZ_RUNS scales the runs: it is the number for the class-file target, which is slow;
+# the others get ten times as many. Default 40000 (about 25 s in all).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-seconds=${1:-15}
+runs=${FUZZ_RUNS:-40000}
+jobs=${JOBS:-$(($(nproc) < 8 ? $(nproc) : 8))}
 out=build-fuzz
 cxx=${CXX_FUZZ:-clang++}
 command -v "$cxx" >/dev/null || { echo "fuzz.sh: $cxx not found" >&2; exit 1; }
+
+echo "fuzz.sh: building the fuzz targets into $out/fuzz"
+cmake -S . -B "$out" -DTALLY_FUZZ=ON -DTALLY_WERROR=ON -DCMAKE_CXX_COMPILER="$cxx" \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$out" -j "$jobs" --target fuzz_targets >/dev/null
+
+rm -rf "$out/grown" "$out/artifacts"
 mkdir -p "$out/artifacts"
+targets=()
+for source in tests/fuzz/fuzz_*.cpp; do
+  targets+=("$(basename "$source" .cpp)")
+done
 
-# The readers and what they use; nothing here needs the screen.
-sources=(common/number_text.cpp common/item_reader.cpp common/settings.cpp
-         common/class_file.cpp common/class_directory.cpp common/teacher_file.cpp)
-flags=(-std=c++20 -O1 -g -I. -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all
-       -Wall -Wextra -Werror)
+no_aslr=(setarch "$(uname -m)" -R)
+if ! "${no_aslr[@]}" true 2>/dev/null; then
+  echo "fuzz.sh: cannot turn address randomisation off here; runs may differ a little" >&2
+  no_aslr=()
+fi
 
-seed() {  # seed TARGET NAME BYTES...
-  local dir="$out/corpus/$1"; mkdir -p "$dir"
-  printf "$3" > "$dir/$2"
+# run TARGET: one bounded, seeded run; its output goes to build-fuzz/TARGET.log.
+run() {
+  local target=$1 target_runs=$((runs * 10)) inputs=()
+  [ "$target" = fuzz_class_file ] && target_runs=$runs
+  mkdir -p "$out/grown/$target"
+  for folder in tests/fuzz/seeds/$target tests/fuzz/regressions/$target; do
+    [ -d "$folder" ] && inputs+=("$folder")
+  done
+  "${no_aslr[@]}" "$out/fuzz/$target" -seed=1 -runs="$target_runs" -reload=0 -timeout=10 -rss_limit_mb=2048 \
+    -max_len=65536 -print_final_stats=1 -artifact_prefix="$out/artifacts/$target-" \
+    "$out/grown/$target" "${inputs[@]}" > "$out/$target.log" 2>&1
 }
-class_main=' 3 , 2 , 2 , 2 , 0 , 0 , 0 , 89.5 , 79.5 , 69.5 , 59.5 \r\n\r\nSmith, Anna\r\n 9 \r\n1001\r\nA\r\nKQX\r\nJones, Bob\r\n 10 \r\n1002\r\n\r\nMZA\r\n .5 \r\nTests\r\n .5           Daily\r\n'
-class_grades='Quiz 1\r\n1\r\n85\r\n\r\nExtra\r\n3\r\n m-\r\n"92.5"\r\n'
-seed fuzz_class_file gradebook "${class_main}\\0${class_grades}"
-seed fuzz_class_file cut ' 1 , 1 , 3 , 1 , 0 , 0 , 0 , 90 , 80 , 70 , 60 \r\n \r\nA\r\n 9 \r\n1\r\n'
-seed fuzz_class_directory setup ' 2 \r\nMATH.3,1\r\nHIST.5,2\r\n'
-seed fuzz_class_directory gradebook ' 2 \r\nMATH.3\r\n1\r\nHIST.5\r\n2\r\n'
-seed fuzz_teacher_file lines 'Lee, Ann\r\nOak School\r\n555-0100\r\n'
-seed fuzz_settings lines ' 1 \r\n 15 \r\n 1 \r\n 11 \r\n 6 \r\n 27 \r\n 14 \r\n 20 \r\nA\r\nB:\r\nA\r\n2\r\n 12 \r\n'
-seed fuzz_settings commas '1,15,1,11\r\n6,27,14,20,"A",B:\r\nA,2,1e1\r\n'
 
-for target in fuzz_class_file fuzz_class_directory fuzz_teacher_file fuzz_settings; do
-  echo "fuzz.sh: building $target"
-  "$cxx" "${flags[@]}" "tests/fuzz/$target.cpp" "${sources[@]}" -o "$out/$target"
-  echo "fuzz.sh: running $target for ${seconds}s (log in $out/$target.log)"
-  if ! "$out/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-      -max_len=65536 -print_final_stats=1 -artifact_prefix="$out/artifacts/$target-" \
-      "$out/corpus/$target" > "$out/$target.log" 2>&1; then
+# The targets run side by side; each is reported when all are done.
+pids=()
+for target in "${targets[@]}"; do
+  run "$target" &
+  pids+=($!)
+done
+failed=0
+for i in "${!targets[@]}"; do
+  target=${targets[$i]}
+  if wait "${pids[$i]}"; then
+    echo "fuzz.sh: $target passed ($(grep -m1 -o 'Done [0-9]* runs in [0-9]* second(s)' "$out/$target.log"))"
+  else
+    failed=$((failed + 1))
     tail -n 40 "$out/$target.log" >&2
-    echo "fuzz.sh: $target failed; see $out/artifacts/ and $out/$target.log" >&2
-    exit 1
+    echo "fuzz.sh: $target FAILED; the input is in $out/artifacts/, the log in $out/$target.log" >&2
   fi
 done
-echo "fuzz.sh: no crash"
+echo "fuzz.sh: $((${#targets[@]} - failed)) passed, $failed failed"
+[ "$failed" -eq 0 ]

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what building, running and testing the suite needs, with apt-get, only what is missing.
+# Installs what building, running and testing the suite needs, with apt-get, only what is
+# missing. Runs apt-get itself as root, and through sudo for any other user.
 set -euo pipefail
 packages=(g++ cmake make libncurses-dev libgtest-dev googletest libbenchmark-dev tmux
           clang libclang-rt-dev)
@@ -7,9 +8,18 @@ missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -q
-  apt-get install -y -q --no-install-recommends "${missing[@]}"
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+as_root=()
+if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null; then
+    echo "install-deps.sh: these packages are missing: ${missing[*]}" >&2
+    echo "install-deps.sh: installing them needs root; run this script as root, or install sudo" >&2
+    exit 1
+  fi
+  as_root=(sudo)
 fi
+echo "Installing: ${missing[*]}"
+"${as_root[@]}" apt-get update -q
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+  apt-get install -y -q --no-install-recommends "${missing[@]}"

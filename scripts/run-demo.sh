@@ -13,7 +13,7 @@ if [ ! -f "$root/build/CMakeCache.txt" ] && command -v ninja >/dev/null; then
   configure+=(-G Ninja)
 fi
 "${configure[@]}"
-cmake --build "$root/build"
+cmake --build "$root/build" -j "${JOBS:-$(($(nproc) < 8 ? $(nproc) : 8))}"
 
 # copy_missing SRC DST: copies what SRC holds into DST, leaving every name DST already has
 # (in any letter case, since the suite matches file names that way); folders are merged.

@@ -125,6 +125,40 @@ TEST(ClassFile, ItemsHoldingACommaAndBlankTitlesReadBackInBothLayouts) {
             std::string::npos);
 }
 
+// A quoted item keeps its leading blanks (" \x01"); written bare, the next read would drop
+// them, and setup would then write a blank: the value would change at every save. From the
+// first save on, a save must load back the same class in both layouts.
+TEST(ClassFile, ValuesSettleAtTheFirstSave) {
+  ClassRecord record = load(kGradebookMain, kGradebookGrades);
+  record.reserved_text = " \x01";
+  record.students[1].tag = " \x01K";
+  record.students[2].tag = " a,b";
+  record.categories[1].title = "\"Tests\", quizzes";
+  record.assignments[1].category = " \x02";
+  record.grades[1][1] = "  \x03";
+  record.grades[2][1] = " \"8\" 5";
+  for (FileLayout layout : {FileLayout::kGradebook, FileLayout::kSetup}) {
+    SCOPED_TRACE(layout == FileLayout::kSetup ? "setup" : "gradebook");
+    const ClassRecord first = load(main_file_text(record, layout), grades_file_text(record, layout));
+    const std::string main = main_file_text(first, layout);
+    const std::string grades = grades_file_text(first, layout);
+    const ClassRecord second = load(main, grades);
+    expect_same_class(second, first);
+    EXPECT_EQ(main_file_text(second, layout), main);
+    EXPECT_EQ(grades_file_text(second, layout), grades);
+    EXPECT_EQ(second.students[2].tag, " a,b");
+    EXPECT_EQ(second.categories[1].title, "'Tests', quizzes");
+    EXPECT_EQ(second.grades[2][1], "'8' 5");
+  }
+  // Setup blanks what reads back starting below a blank; the gradebook keeps it.
+  const std::string setup = grades_file_text(record, FileLayout::kSetup);
+  EXPECT_TRUE(setup.starts_with("Quiz 1 9/12\r\n \r\n \r\n")) << setup;
+  const ClassRecord gradebook = load(main_file_text(record, FileLayout::kGradebook),
+                                     grades_file_text(record, FileLayout::kGradebook));
+  EXPECT_EQ(gradebook.reserved_text, "\x01");
+  EXPECT_EQ(gradebook.grades[1][1], "\x03");
+}
+
 TEST(ClassFile, SetupBlankForAnEmptyLineFieldIsKept) {
   ClassRecord record = load(kGradebookMain, kGradebookGrades);
   record.students[2].conduct = "";

@@ -101,6 +101,44 @@ TEST(ItemReader, EndOfFileInsideAnItemGivesWhatWasRead) {
   expect_end_of_file([] { ItemReader(" \r\n \r\n").number(); });
 }
 
+// What the writers put in an item field, and what the reader then gives back; the item after
+// it must still be read whole (nothing shifts).
+TEST(ItemReader, AppendItemWritesWhatTextReadsBack) {
+  struct Case {
+    const char* text;
+    const char* written;
+    const char* read_back;
+  };
+  const Case cases[] = {
+      {"m-", "m-", "m-"},
+      {" m-", " m-", "m-"},  // the file drops a leading blank, as a hand change expects
+      {"", "", ""},
+      {"  ", "  ", ""},
+      {"x  ", "x  ", "x  "},
+      {"a\"b", "a\"b", "a\"b"},  // a quote after the start is kept bare
+      {"8,5", "\"8,5\"", "8,5"},
+      {" a,b", "\" a,b\"", " a,b"},  // in quotes the leading blank stays
+      {"\"Q\" x", "'Q' x", "'Q' x"},  // bare, it would be read as the quoted text Q
+      {" \"x", " 'x", "'x"},
+      {"a\"b,c", "\"a'b,c\"", "a'b,c"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::string written;
+    append_item(written, c.text);
+    EXPECT_EQ(written, c.written);
+    EXPECT_EQ(item_read_back(c.text), c.read_back);
+    const std::string file = written + "\r\nnext\r\n";
+    ItemReader in(file);
+    EXPECT_EQ(in.text(), c.read_back);
+    EXPECT_EQ(in.text(), "next");
+    std::string again;  // what was read back, saved once more, reads back the same
+    append_item(again, c.read_back);
+    again += "\r\n";
+    EXPECT_EQ(ItemReader(again).text(), c.read_back);
+  }
+}
+
 TEST(ItemReader, MegabyteLinesAreReadWhole) {
   const std::string long_line(1 << 20, 'x');
   const std::string long_number(1 << 20, '9');

@@ -1,4 +1,11 @@
 // Fuzz target: both settings readers, and the writer on what the screen programs read.
+//
+// What the readers promise: any bytes give the 13 settings, or kReadPastEnd when the file
+// ends before the last one; nothing else escapes.
+// What the writer promises for settings read: its file always reads, and from that first
+// save on every save reads back the same settings (a fixed point). (The first save may
+// change a value once: a bare text loses its leading blanks, a number is rounded to 7
+// digits.)
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -17,8 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     read = false;
   }
   if (read) {
-    // Saved and read again, then saved once more, the settings read back the same. A written
-    // file that fails to read escapes as an exception, which the fuzzer reports.
+    // A written file that failed to read would escape as an exception, which the fuzzer
+    // reports.
     const tally::Settings saved = tally::parse_settings(tally::settings_file_text(settings));
     if (tally::parse_settings(tally::settings_file_text(saved)) != saved) __builtin_trap();
   }

@@ -1,5 +1,8 @@
-// Fuzz target: the teacher file reader; what it reads is written and read back unchanged
-// (empty values become the written defaults).
+// Fuzz target: the teacher file reader and writer.
+//
+// What they promise: any bytes read as three lines, and what was read is written and read
+// back unchanged from the first save on, an empty value coming back as its written default
+// ("Teacher name.", "School address.", "Phone number.").
 #include <cstddef>
 #include <cstdint>
 #include <string_view>

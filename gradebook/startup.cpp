@@ -62,7 +62,7 @@ Step<Gradebook> start_menu_program(Gradebook& gb) {
   gb.console.refresh();
   gb.run.recovery.location = kLocationStartMenuProgram;
   hand_over(gb.console, gb.drives, gb.run.settings.program_drive, "qv.exe");
-  return {};  // only reached when a test has replaced the program start
+  return {};  // only reached when a test's env stood in for the program start
 }
 
 }  // namespace tally

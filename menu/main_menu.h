@@ -9,7 +9,7 @@ namespace tally {
 
 enum class MenuOutcome {
   kLeftToSystem,  // the teacher chose to leave the suite
-  kHandedOver,    // another program was started (returns only when the start is simulated)
+  kHandedOver,    // another program was started (returns only when a test's env stands in)
   kInputEnded,    // no more keys can arrive
 };
 

@@ -38,7 +38,7 @@ TEST_F(GradebookStartup, DateRuleOfThePageTitle) {
   };
   for (const Case& c : cases) {
     HeadlessConsole console;
-    Gradebook book(console.console, dir.path(), &test_today);
+    Gradebook book(console.console, env, dir.path(), &test_today);
     book.run.page_title = c.title_in_force;
     console.backend.script_text(c.typed + "\r");
     run_gradebook(book);
@@ -87,7 +87,7 @@ TEST_F(GradebookStartup, FractionalAndExponentClassNumbers) {
                         {"+", 0}};  // one page: there is no other page to turn to
   for (const Case& c : cases) {
     HeadlessConsole console;
-    Gradebook book(console.console, dir.path(), &test_today);
+    Gradebook book(console.console, env, dir.path(), &test_today);
     console.backend.script_text("\r" + c.answer + "\r");
     run_gradebook(book);
     EXPECT_EQ(book.open_class.loaded ? book.open_class.current_class : 0, c.loaded) << c.answer;
@@ -120,7 +120,7 @@ TEST_F(GradebookStartup, StrikeAnswersThatRemoveNothing) {
   const Case cases[] = {{"abc", 1}, {"0", 1}, {"4", 1}, {"", 1}, {"*", 0}};
   for (const Case& c : cases) {
     HeadlessConsole console;
-    Gradebook book(console.console, dir.path(), &test_today);
+    Gradebook book(console.console, env, dir.path(), &test_today);
     console.backend.script_text("\rD\r" + c.answer + "\r");
     run_gradebook(book);
     EXPECT_EQ(book.open_class.directory.size(), 3u) << c.answer;
@@ -167,7 +167,7 @@ TEST_F(GradebookStartup, LongClassListsArePagesOfFortyThatPlusTurns) {
     const int pages = (count + 39) / 40;
     FrameRecorder frames;
     Console console(frames);
-    Gradebook book(console, dir.path(), &test_today);
+    Gradebook book(console, env, dir.path(), &test_today);
     frames.script_text("\r");
     for (int i = 0; i < pages; ++i) frames.script_text("+\r");  // round to the first page
     run_gradebook(book);
@@ -220,7 +220,7 @@ TEST_F(GradebookStartup, ClassNumbersNameTheEntryWhateverPageIsShown) {
     SCOPED_TRACE(c.keys);
     write_long_directory(dir, c.classes, {1, 41, 81});
     HeadlessConsole console;
-    Gradebook book(console.console, dir.path(), &test_today);
+    Gradebook book(console.console, env, dir.path(), &test_today);
     console.backend.script_text("\r" + c.keys);
     run_gradebook(book);
     EXPECT_EQ(book.open_class.loaded ? book.open_class.current_entry().class_key : "", c.loaded);
@@ -249,7 +249,7 @@ TEST_F(GradebookStartup, AfterAStrikeTheListShowsThePageInViewOrTheLastOne) {
     SCOPED_TRACE(c.keys);
     write_long_directory(dir, c.classes, {});
     HeadlessConsole console;
-    Gradebook book(console.console, dir.path(), &test_today);
+    Gradebook book(console.console, env, dir.path(), &test_today);
     console.backend.script_text("\r" + c.keys);
     run_gradebook(book);
     EXPECT_EQ(book.open_class.directory.size(), static_cast<std::size_t>(c.classes - 1));
@@ -322,7 +322,7 @@ TEST_F(GradebookStartup, CutClassFilesLoadWhatWasReadCompletely) {
     dir.write("B/ALGEBRA.31", c.main_file);
     dir.write("B/ALGEBRA.31G", c.grades_file);
     HeadlessConsole console;
-    Gradebook book(console.console, dir.path(), &test_today);
+    Gradebook book(console.console, env, dir.path(), &test_today);
     console.backend.script_text("\r1\r");
     run_gradebook(book);
     EXPECT_TRUE(book.open_class.loaded);

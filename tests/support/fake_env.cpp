@@ -13,6 +13,8 @@ void FakeEnv::clear_faults() {
   crash_.reset();
   write_limit_ = 0;
   space_left_ = std::numeric_limits<std::size_t>::max();
+  chdir_errno = 0;
+  exec_errno = 0;
 }
 
 int FakeEnv::calls(FakeOp op) const {
@@ -141,7 +143,11 @@ int FakeEnv::change_directory(const std::filesystem::path& folder) {
 int FakeEnv::execute(const std::filesystem::path& executable, const std::string&) {
   executed_.push_back(executable);
   errno = exec_errno;
-  return -1;
+  return exec_errno == 0 ? 0 : -1;
+}
+
+std::filesystem::path FakeEnv::program_folder() {
+  return program_dir.empty() ? real_.program_folder() : program_dir;
 }
 
 }  // namespace tally::testing

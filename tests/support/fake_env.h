@@ -2,8 +2,9 @@
 // An env for tests: it passes every call on to the real system (so the files live in a
 // scratch folder) and fails the calls a test asks it to fail, with the errno it chooses.
 // It never changes the folder of the test process and never replaces it: change_directory
-// and execute are only recorded; change_directory fails with chdir_errno when that is set,
-// execute always fails, with exec_errno.
+// and execute are only recorded; each fails with its errno field when that is set, and
+// otherwise succeeds (execute returns 0: the program counts as replaced). The program folder
+// is program_dir when that is set.
 #include <cerrno>
 #include <cstddef>
 #include <filesystem>
@@ -41,7 +42,7 @@ class FakeEnv : public Env {
   // op from now is about to be made: a crash or a power loss at that point.
   void crash_at(FakeOp op, int nth) { crash_ = ArmedFault{FakeFault{op, nth}, 0}; }
   static constexpr int kCrashExit = 99;
-  // Back to a healthy system.
+  // Back to a healthy system (chdir_errno and exec_errno cleared too).
   void clear_faults();
 
   // How many calls of a kind were made so far, and the bytes all writes took.
@@ -50,7 +51,8 @@ class FakeEnv : public Env {
   const std::vector<std::filesystem::path>& changed_directories() const { return changed_; }
   const std::vector<std::filesystem::path>& executed() const { return executed_; }
   int chdir_errno = 0;
-  int exec_errno = ENOEXEC;
+  int exec_errno = 0;
+  std::filesystem::path program_dir;
 
   int open_folder(const std::filesystem::path& folder) override;
   int list_entries(int dir_fd, std::vector<std::string>& names) override;
@@ -72,6 +74,7 @@ class FakeEnv : public Env {
   int check_executable(const std::filesystem::path& file) override;
   int change_directory(const std::filesystem::path& folder) override;
   int execute(const std::filesystem::path& executable, const std::string& program_name) override;
+  std::filesystem::path program_folder() override;
 
  private:
   struct ArmedFault {

@@ -114,6 +114,7 @@ struct Gradebook {
   RunState run;
   OpenClass open_class;
   std::optional<Failure> failure;  // held by the program loop until the recovery answers it
+  bool started = false;            // the first start-up has been run
 
   Console& console;
   Drives drives;

@@ -26,6 +26,11 @@ Step<Gradebook> fresh_start(Gradebook& gb) {
 }
 
 Step<Gradebook> start_up(Gradebook& gb) {
+  if (!gb.started) {
+    // What a crash left of a save is put right before any file is read.
+    gb.drives.finish_interrupted_saves();
+    gb.started = true;
+  }
   leave_class(gb);
   gb.open_class = OpenClass{};
   if (gb.run.skip_title) {

@@ -179,6 +179,7 @@ constexpr ProgramHooks<Menu, Continuation> kHooks{&dispatch, &recover_menu, &con
 }  // namespace
 
 MenuOutcome run_main_menu(Console& console, Drives& drives) {
+  drives.finish_interrupted_saves();  // what a crash left of a save, before `sets` is read
   Menu menu(console, drives);
   if (run_program(menu, Step{&read_settings}, kHooks) == kExitInputEnded) {
     return MenuOutcome::kInputEnded;

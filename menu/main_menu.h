@@ -13,7 +13,8 @@ enum class MenuOutcome {
   kInputEnded,    // no more keys can arrive
 };
 
-// Runs until the teacher leaves, another program has been started or input ends.
+// Finishes the saves a crash interrupted (Drives::finish_interrupted_saves), then runs until
+// the teacher leaves, another program has been started or input ends.
 MenuOutcome run_main_menu(Console& console, Drives& drives);
 
 }  // namespace tally

@@ -272,17 +272,7 @@ TEST(InterruptedSaves, ACrashAtAnyCallEndsWithOneWholeSetAtTheNextStart) {
                    std::to_string(nth));
       ScratchDir scratch;
       for (const auto& [name, bytes] : kOldFiles) scratch.write(fs::path("B") / name, bytes);
-      const pid_t saver = ::fork();
-      if (saver == 0) {
-        FakeEnv env;
-        env.crash_at(op, nth);
-        int location = 0;
-        Drives(scratch.path(), env).write_file_set(kNewSet, location);
-        ::_exit(0);
-      }
-      int status = 0;
-      ASSERT_EQ(::waitpid(saver, &status, 0), saver);
-      ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == FakeEnv::kCrashExit);
+      ASSERT_TRUE(tally::testing::write_set_until_crash(scratch.path(), kNewSet, op, nth));
 
       Drives(scratch.path()).finish_interrupted_saves();
       const Files after = drive_b(scratch);

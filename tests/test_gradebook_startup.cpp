@@ -3,13 +3,67 @@
 #include <algorithm>
 #include <filesystem>
 #include <initializer_list>
+#include <set>
+#include <string>
+#include <vector>
 
+#include "common/class_file.h"
+#include "common/class_save.h"
 #include "test_gradebook_fixture.h"
 
 namespace tally::testing {
 namespace {
 
 using GradebookStartup = GradebookTest;
+
+// Drive B holds what a crash left of a save of ALGEBRA with a third student: the set's
+// marker and its new main file are in place, its new grades file and the rest are still in
+// temporary files. Read as it stands, the main file would sit beside the old grades file.
+void crash_a_save_of_three_students(const ScratchDir& dir) {
+  ClassRecord record;
+  read_main_file(kAlgebraMain, record);
+  read_grades_file(kAlgebraGrades, record);
+  record.student_count = record.students_in_file = 3;
+  record.students[3] = {"CRUZ, ANA", 9, "20420", "", "KQW"};
+  record.grades[3][1] = "77";
+  record.grades[3][2] = "81";
+  const std::vector<ClassEntry> directory = read_class_directory(kDirectory);
+  std::vector<FileInSet> files =
+      class_save_files({directory[0], record, read_teacher_file(kPersonal), directory,
+                        parse_settings(kSets)},
+                       {7, 8, 9, 10, 11});
+  for (FileInSet& file : files) file.dos_name = "B:" + file.dos_name;
+  // The first rename puts the marker in place, the second the main file.
+  ASSERT_TRUE(write_set_until_crash(dir.path(), files, FakeOp::kRename, 3));
+  ASSERT_EQ(dir.read("B/ALGEBRA.31"), files[0].bytes);
+  ASSERT_EQ(dir.read("B/ALGEBRA.31G"), kAlgebraGrades);
+}
+
+bool has_hidden_files(const std::filesystem::path& folder) {
+  const std::set<std::string> entries = folder_entries(folder);
+  return std::any_of(entries.begin(), entries.end(),
+                     [](const std::string& name) { return name.starts_with('.'); });
+}
+
+TEST_F(GradebookStartup, TheFirstStartFinishesASaveThatACrashInterrupted) {
+  ASSERT_NO_FATAL_FAILURE(crash_a_save_of_three_students(dir));
+  open_class(1);
+  run();
+  const ClassRecord& record = gb->open_class.record;
+  ASSERT_EQ(record.student_count, 3);
+  EXPECT_EQ(record.students[3].name, "CRUZ, ANA");
+  EXPECT_EQ(record.grades[3][2], "81");
+  EXPECT_EQ(record.grades[2][1], "m-");
+  EXPECT_FALSE(has_hidden_files(dir.path() / "B"));
+}
+
+TEST_F(GradebookStartup, AnInterruptedSaveThatCannotBeFinishedDoesNotStopTheStart) {
+  ASSERT_NO_FATAL_FAILURE(crash_a_save_of_three_students(dir));
+  env.add_fault({FakeOp::kRename, 1, EIO, "ALGEBRA.31G", true});
+  EXPECT_EQ(run(), 1);
+  EXPECT_EQ(hc.text_at(10, 24, 28), "ENTER PAGE TITLE, OR <ENTER>");
+  EXPECT_TRUE(has_hidden_files(dir.path() / "B")) << "kept for a later start to finish";
+}
 
 TEST_F(GradebookStartup, PageTitleScreenAtFirstStart) {
   EXPECT_EQ(run(), 1);  // waits at the title prompt when the keys run out

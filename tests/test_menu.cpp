@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -175,6 +176,34 @@ TEST_F(MenuTest, AfterSetsIsPutBackEitherAnswerReadsItAndShowsTheMenu) {
     EXPECT_EQ(run_main_menu(console, drives_), MenuOutcome::kLeftToSystem);
     EXPECT_EQ(console.row_text(11).substr(23, 33), "<1>  SET UP A CLASS OR A NEW TERM");
   }
+}
+
+TEST_F(MenuTest, StartingFinishesASaveThatACrashInterrupted) {
+  disk_.write("B/ALGEBRA.31", "old main\r\n");
+  disk_.write("B/ALGEBRA.31G", "old grades\r\n");
+  const std::vector<FileInSet> set = {{"B:ALGEBRA.31", "new main\r\n", 7},
+                                      {"B:ALGEBRA.31G", "new grades\r\n", 8}};
+  // The first rename puts the set's marker in place, the second the main file.
+  ASSERT_TRUE(testing::write_set_until_crash(disk_.path(), set, testing::FakeOp::kRename, 3));
+  ASSERT_EQ(disk_.read("B/ALGEBRA.31G"), "old grades\r\n");
+
+  HeadlessConsole term;
+  EXPECT_EQ(run(term, {"*"}), MenuOutcome::kLeftToSystem);
+  EXPECT_EQ(testing::folder_entries(disk_.path() / "B"),
+            (std::set<std::string>{"ALGEBRA.31", "ALGEBRA.31G"}));
+  EXPECT_EQ(disk_.read("B/ALGEBRA.31G"), "new grades\r\n");
+}
+
+TEST_F(MenuTest, AnInterruptedSaveThatCannotBeFinishedDoesNotStopTheMenu) {
+  const std::vector<FileInSet> set = {{"B:ALGEBRA.31", "new main\r\n", 7},
+                                      {"B:ALGEBRA.31G", "new grades\r\n", 8}};
+  ASSERT_TRUE(testing::write_set_until_crash(disk_.path(), set, testing::FakeOp::kRename, 3));
+  env_.add_fault({testing::FakeOp::kRename, 1, EIO, "ALGEBRA.31G", true});
+  HeadlessConsole term;
+  EXPECT_EQ(run(term, {"*"}), MenuOutcome::kLeftToSystem);
+  EXPECT_TRUE(shows(term, "TALLYMER MAIN MENU"));
+  // The new main file, and the marker and the grades file's temporary for a later start.
+  EXPECT_EQ(testing::folder_entries(disk_.path() / "B").size(), 3u);
 }
 
 TEST_F(MenuTest, DamagedSetsGoesThroughRecovery) {

@@ -1,6 +1,7 @@
 #include "support/fake_env.h"
 
 #include <fnmatch.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -148,6 +149,25 @@ int FakeEnv::execute(const std::filesystem::path& executable, const std::string&
 
 std::filesystem::path FakeEnv::program_folder() {
   return program_dir.empty() ? real_.program_folder() : program_dir;
+}
+
+bool write_set_until_crash(const std::filesystem::path& start_dir,
+                           const std::vector<FileInSet>& files, FakeOp op, int nth) {
+  const pid_t saver = ::fork();
+  if (saver == 0) {
+    FakeEnv env;
+    env.crash_at(op, nth);
+    int location = 0;
+    try {
+      Drives(start_dir, env).write_file_set(files, location);
+    } catch (...) {
+      ::_exit(1);
+    }
+    ::_exit(0);
+  }
+  int status = 0;
+  if (saver < 0 || ::waitpid(saver, &status, 0) != saver) return false;
+  return WIFEXITED(status) && WEXITSTATUS(status) == FakeEnv::kCrashExit;
 }
 
 }  // namespace tally::testing

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "common/drives.h"
 #include "common/env.h"
 
 namespace tally::testing {
@@ -97,5 +98,11 @@ class FakeEnv : public Env {
   std::vector<std::filesystem::path> changed_;
   std::vector<std::filesystem::path> executed_;
 };
+
+// Writes the set into start_dir in a child process on a FakeEnv that crashes at the nth
+// call of op (crash_at), as a power loss interrupts a save. True when the child ended by
+// that crash, false when it ended otherwise (the set was written before that call came).
+bool write_set_until_crash(const std::filesystem::path& start_dir,
+                           const std::vector<FileInSet>& files, FakeOp op, int nth);
 
 }  // namespace tally::testing

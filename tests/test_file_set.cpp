@@ -365,6 +365,26 @@ TEST(InterruptedSaves, ASetThatCannotBeFinishedStopsTheNextSaveIntoItsFolder) {
   EXPECT_EQ(drive_b(scratch), new_files());
 }
 
+TEST(InterruptedSaves, AReadPutsInPlaceTheRestOfASetLeftAmongItsRenames) {
+  ScratchDir scratch;
+  for (const auto& [name, bytes] : kOldFiles) scratch.write(fs::path("B") / name, bytes);
+  FakeEnv env;
+  env.add_fault({FakeOp::kRename, 1, EIO, "ALGEBRA.31G", true});
+  const Drives drives(scratch.path(), env);
+  int location = 0;
+  ASSERT_EQ(failure_code([&] { drives.write_file_set(kNewSet, location); }),
+            tally::kDeviceIoError);
+  ASSERT_EQ(scratch.read("B/ALGEBRA.31"), kNewSet[0].bytes);
+  ASSERT_EQ(scratch.read("B/ALGEBRA.31G"), kOldFiles.at("ALGEBRA.31G"));
+
+  // While the set can't be put in place, no file of the folder is read beside it.
+  EXPECT_EQ(failure_code([&] { drives.read_file("B:ALGEBRA.31G"); }), tally::kDeviceIoError);
+  EXPECT_EQ(failure_code([&] { drives.read_file("B:PERSONAL"); }), tally::kDeviceIoError);
+  env.clear_faults();
+  EXPECT_EQ(drives.read_file("B:ALGEBRA.31G"), kNewSet[1].bytes);
+  EXPECT_EQ(drive_b(scratch), new_files());
+}
+
 TEST(InterruptedSaves, FinishingNeverFailsAndLosesNothing) {
   const pid_t ended = ended_process();
   const std::string temp = ".ALGEBRA.31." + serial(ended, 1) + ".tmp";

@@ -132,6 +132,26 @@ TEST_F(GradebookSave, FailedSaveRestartsOnTheDriveTypedAtTheErrorPrompt) {
   EXPECT_EQ(hc.text_at(4, 1, 31), " 1 . PERIOD 3 ALGEBRA, TERM 1  ");
 }
 
+TEST_F(GradebookSave, AClassLoadedAfterASaveFailedAmongItsRenamesIsTheOneSaved) {
+  open_class(1);
+  run();
+  gb->open_class.record.students[1].name = "ADAMS, JOHNNY";
+  gb->open_class.record.grades[1][1] = "96";
+  // The new main file is in place when the grades file's rename fails.
+  env.add_fault({FakeOp::kRename, 1, EIO, "ALGEBRA.31G"});
+  press(function_key(10));
+  run_from(&main_menu);
+  ASSERT_EQ(hc.text_at(1, 25, 7), " 57  8 ");
+
+  type("*");  // back to the main menu, then another class: the same one, loaded again
+  press(keys::kCtrlEnd);
+  type("*\r1\r");
+  answer_failure();
+  ASSERT_TRUE(gb->open_class.loaded);
+  EXPECT_EQ(gb->open_class.record.students[1].name, "ADAMS, JOHNNY");
+  EXPECT_EQ(gb->open_class.record.grades[1][1], "96") << "grades of the same save";
+}
+
 TEST_F(GradebookSave, EscapeFromAFailedSaveKeepsTheClassOpen) {
   open_class(1);
   run();

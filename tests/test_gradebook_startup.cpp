@@ -63,6 +63,12 @@ TEST_F(GradebookStartup, AnInterruptedSaveThatCannotBeFinishedDoesNotStopTheStar
   EXPECT_EQ(run(), 1);
   EXPECT_EQ(hc.text_at(10, 24, 28), "ENTER PAGE TITLE, OR <ENTER>");
   EXPECT_TRUE(has_hidden_files(dir.path() / "B")) << "kept for a later start to finish";
+
+  // Nothing of that drive is read beside the half-saved set: its first read fails.
+  type("\r");
+  run();
+  EXPECT_EQ(hc.text_at(1, 25, 7), " 57  3 ");
+  EXPECT_EQ(hc.text_at(8, 28, 26), "DISK NOT READY IN DRIVE B:");
 }
 
 TEST_F(GradebookStartup, PageTitleScreenAtFirstStart) {

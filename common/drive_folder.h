@@ -97,4 +97,10 @@ struct HiddenName {
 };
 std::optional<HiddenName> parse_hidden_name(std::string_view name);
 
+// Finishes the interrupted saves of one folder (file_set.cpp): rolls every marked set
+// forward, then removes the temporaries no marker still needs, except those of another
+// process that is running (it may be writing them now). Throws the first failure that kept a
+// set from being put in place; a temporary that can't be removed is no failure.
+void finish_folder(Env& env, int dir_fd);
+
 }  // namespace tally

@@ -23,6 +23,9 @@ std::filesystem::path Drives::drive_folder(std::string_view drive) const {
 std::string Drives::read_file(std::string_view dos_name) const {
   const DosName parsed = parse_or_fail(dos_name);
   const OpenDrive drive = open_drive(*env_, start_dir_, parsed.drive);
+  // A set a failed save left among its renames is put in place first: a file is never read
+  // beside files of another save.
+  finish_folder(*env_, drive.fd.get());
   const auto entry = find_entry(*env_, drive.fd.get(), parsed.name);
   const std::string what(dos_name);
   if (!entry) throw Failure(kFileNotFound, what + ": no such file");

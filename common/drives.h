@@ -31,7 +31,9 @@ class Drives {
   // characters. Anything else (a longer prefix, a path separator, "..", a blank, a control
   // or wildcard character) is Failure(kBadFileName) and never reaches the file system.
   // Reading takes the entry whose name matches without regard to case (an exact match
-  // first); a symlinked entry is not followed.
+  // first); a symlinked entry is not followed. Interrupted saves in the folder are finished
+  // first, so no file is read beside the files of another save; one that can't be finished
+  // is the read's failure.
   std::string read_file(std::string_view dos_name) const;
   // Writes the whole file: to a temporary file in the same folder, flushed, then renamed
   // over the old one, so the file is either its old or its new version. An existing entry
@@ -45,10 +47,11 @@ class Drives {
   // synced with the folder; then the temporaries are renamed over the files in the given
   // order and the marker is removed. A failure before the marker is in place removes the
   // temporaries, leaves every old file as it was and is thrown; a failure among the renames
-  // is thrown and leaves the marker, so the rest of the set is put in place later by
-  // finish_interrupted_saves. The names follow the rules of write_file; a set that spans
-  // drives is Failure(kBadFileName). Before writing, interrupted saves in the folder are
-  // finished: one that can't be is thrown, as a newer set must not be overwritten later.
+  // is thrown and leaves the marker, so the rest of the set is put in place later: by the
+  // next read or write in that folder, or by finish_interrupted_saves. The names follow the
+  // rules of write_file; a set that spans drives is Failure(kBadFileName). Before writing,
+  // interrupted saves in the folder are finished: one that can't be is thrown, as a newer
+  // set must not be overwritten later.
   // location is set to the location of the file being worked on (the first file's while
   // the marker is written).
   void write_file_set(const std::vector<FileInSet>& files, int& location) const;

@@ -126,6 +126,16 @@ class PosixEnv final : public Env {
     char* const arguments[] = {const_cast<char*>(program_name.c_str()), nullptr};
     return ::execv(executable.c_str(), arguments);
   }
+
+  std::filesystem::path program_folder() override {
+    std::error_code error;
+    const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) {
+      errno = error.value();
+      return {};
+    }
+    return self.parent_path();
+  }
 };
 
 }  // namespace

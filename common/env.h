@@ -47,8 +47,12 @@ class Env {
   virtual bool process_alive(pid_t pid) = 0;
   virtual int check_executable(const std::filesystem::path& file) = 0;
   virtual int change_directory(const std::filesystem::path& folder) = 0;
-  // Replaces the running program; returns only when that failed.
+  // Replaces the running program; the real one returns only when that failed (-1). An env
+  // of a test returns 0 to stand for a program that was replaced.
   virtual int execute(const std::filesystem::path& executable, const std::string& program_name) = 0;
+  // The folder the suite's executables are in: that of the running executable. Empty, with
+  // errno set, when it can't be found.
+  virtual std::filesystem::path program_folder() = 0;
 };
 
 // The real system.

@@ -94,10 +94,13 @@ void roll_forward(Env& env, int dir_fd, const std::string& marker) {
   env.remove(dir_fd, marker);  // one left behind names only temporaries that are gone
 }
 
-// Finishes the interrupted saves of one folder: rolls every marker forward, then removes the
-// temporaries no marker still needs, except those of another process that is running (it
-// may be writing them now). Throws the first failure that kept a set from being put in place;
-// a temporary that can't be removed is no failure.
+// The marker's name for the temporary file it was written to: the same serial, its own suffix.
+std::string marker_name(const std::string& temp) {
+  return temp.substr(0, temp.size() - kTempSuffix.size()) + std::string(kMarkerSuffix);
+}
+
+}  // namespace
+
 void finish_folder(Env& env, int dir_fd) {
   std::vector<std::string> entries;
   if (env.list_entries(dir_fd, entries) != 0) throw failure_from_errno(errno, "reading the folder");
@@ -124,13 +127,6 @@ void finish_folder(Env& env, int dir_fd) {
   }
   if (first_failure) throw *first_failure;
 }
-
-// The marker's name for the temporary file it was written to: the same serial, its own suffix.
-std::string marker_name(const std::string& temp) {
-  return temp.substr(0, temp.size() - kTempSuffix.size()) + std::string(kMarkerSuffix);
-}
-
-}  // namespace
 
 void Drives::write_file_set(const std::vector<FileInSet>& files, int& location) const {
   if (files.empty()) return;

@@ -3,8 +3,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
-#include <utility>
 
 #include "common/failure.h"
 
@@ -25,16 +25,6 @@ constexpr ProgramName kPrograms[] = {
     {"ORDERFORM", "orderform"},
 };
 
-ExecStep& exec_for_tests() {
-  static ExecStep step;
-  return step;
-}
-
-std::filesystem::path& folder_for_tests() {
-  static std::filesystem::path folder;
-  return folder;
-}
-
 std::string ascii_upper(std::string_view text) {
   std::string upper(text);
   for (char& c : upper) {
@@ -47,24 +37,20 @@ std::string ascii_upper(std::string_view text) {
   throw Failure(failure_code_for_errno(error_number), what + ": " + std::strerror(error_number));
 }
 
-}  // namespace
-
-std::filesystem::path program_folder() {
-  if (!folder_for_tests().empty()) return folder_for_tests();
-  std::error_code error;
-  auto self = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error) throw Failure(kFileNotFound, "can't find the running program: " + error.message());
-  return self.parent_path();
-}
-
-std::filesystem::path program_executable(std::string_view program_file) {
+// The executable for a program file name, in the folder of the running program.
+std::filesystem::path program_executable(Env& env, std::string_view program_file) {
   std::string name = ascii_upper(program_file);
   if (name.ends_with(".EXE")) name.resize(name.size() - 4);
   for (const auto& program : kPrograms) {
-    if (program.file == name) return program_folder() / program.executable;
+    if (program.file != name) continue;
+    const std::filesystem::path folder = env.program_folder();
+    if (folder.empty()) fail_from_errno(errno, "can't find the running program");
+    return folder / program.executable;
   }
   throw Failure(kFileNotFound, "no program named " + std::string(program_file));
 }
+
+}  // namespace
 
 void hand_over(Console& console, const Drives& drives, std::string_view program_drive,
                std::string_view program_file) {
@@ -78,28 +64,18 @@ void hand_over(Console& console, const Drives& drives, std::string_view program_
   drives.drive_folder(program_drive);  // the program drive must be there
 
   Env& env = drives.env();
-  const auto executable = program_executable(program_file);
+  const auto executable = program_executable(env, program_file);
   if (env.check_executable(executable) != 0) {
     throw Failure(kFileNotFound, "no program to start at " + executable.string());
   }
 
   console.suspend();
   std::fflush(nullptr);
-  if (exec_for_tests()) {
-    exec_for_tests()(executable);
-    return;
-  }
   if (env.change_directory(drives.start_dir()) != 0) {
     throw Failure(kPathNotFound, "start directory gone: " + drives.start_dir().string());
   }
-  env.execute(executable, executable.filename().string());
+  if (env.execute(executable, executable.filename().string()) == 0) return;  // a test's env
   fail_from_errno(errno, executable.string());
-}
-
-void set_exec_for_tests(ExecStep step) { exec_for_tests() = std::move(step); }
-
-void set_program_folder_for_tests(std::filesystem::path folder) {
-  folder_for_tests() = std::move(folder);
 }
 
 }  // namespace tally

@@ -21,10 +21,11 @@ std::string date_text(std::chrono::year_month_day date) {
   return text;
 }
 
-Gradebook::Gradebook(Console& console_in, std::filesystem::path start_dir, Clock today_in)
+Gradebook::Gradebook(Console& console_in, Env& env, std::filesystem::path start_dir,
+                     Clock today_in)
     : console(console_in),
-      drives(start_dir),
-      printer(start_dir),
+      drives(start_dir, env),
+      printer(start_dir, env),
       today(std::move(today_in)) {}
 
 const ClassEntry& OpenClass::current_entry() const {

@@ -15,6 +15,7 @@
 #include "common/class_record.h"
 #include "common/console.h"
 #include "common/drives.h"
+#include "common/env.h"
 #include "common/failure.h"
 #include "common/printer.h"
 #include "common/program_loop.h"
@@ -104,13 +105,16 @@ struct OpenClass {
   const ClassEntry& current_entry() const;
 };
 
-// The program: its values and what it runs on.
+// The program: its values and what it runs on. Its drives, printer and hand-over all go
+// through env (posix_env() in the real program).
 struct Gradebook {
-  Gradebook(Console& console, std::filesystem::path start_dir, Clock today = system_today);
+  Gradebook(Console& console, Env& env, std::filesystem::path start_dir,
+            Clock today = system_today);
 
   RunState run;
   OpenClass open_class;
   std::optional<Failure> failure;  // held by the program loop until the recovery answers it
+  bool started = false;            // the first start-up has been run
 
   Console& console;
   Drives drives;

@@ -7,10 +7,9 @@ std::string read_data_file(Gradebook& gb, Location location, std::string_view na
   return gb.drives.read_file(gb.run.data_drive + std::string(name));
 }
 
-void write_data_file(Gradebook& gb, Location location, std::string_view name,
-                     std::string_view bytes) {
-  gb.run.recovery.location = location;
-  gb.drives.write_file(gb.run.data_drive + std::string(name), bytes);
+void write_data_files(Gradebook& gb, std::vector<FileInSet> files) {
+  for (FileInSet& file : files) file.dos_name = gb.run.data_drive + file.dos_name;
+  gb.drives.write_file_set(files, gb.run.recovery.location);
 }
 
 void print_bytes(Gradebook& gb, Location location, std::string_view bytes) {

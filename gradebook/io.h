@@ -4,15 +4,19 @@
 // raised as Drives and Printer raise them.
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "common/drives.h"
 #include "gradebook/gradebook.h"
 
 namespace tally {
 
 // name is a file name without a drive ("personal"); the file is taken from gb.run.data_drive.
 std::string read_data_file(Gradebook& gb, Location location, std::string_view name);
-void write_data_file(Gradebook& gb, Location location, std::string_view name,
-                     std::string_view bytes);
+
+// Replaces files of gb.run.data_drive as one set (Drives::write_file_set): names without a
+// drive, each file with its own location, which is noted while that file is worked on.
+void write_data_files(Gradebook& gb, std::vector<FileInSet> files);
 
 // Bytes to the printer unchanged.
 void print_bytes(Gradebook& gb, Location location, std::string_view bytes);

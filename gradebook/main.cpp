@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "common/console.h"
+#include "common/env.h"
 #include "common/terminal_backend.h"
 #include "gradebook/operations.h"
 
@@ -11,7 +12,7 @@ int main() {
   try {
     auto backend = tally::open_terminal_backend();
     tally::Console console(*backend);
-    tally::Gradebook gradebook(console, std::filesystem::current_path());
+    tally::Gradebook gradebook(console, tally::posix_env(), std::filesystem::current_path());
     return tally::run_gradebook(gradebook);
   } catch (const std::exception& error) {
     // The terminal has been given back by now (the backend is gone).

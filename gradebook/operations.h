@@ -13,7 +13,8 @@ namespace tally {
 int run_gradebook(Gradebook& gb, Step<Gradebook> first);
 int run_gradebook(Gradebook& gb);  // from the start-up
 
-// Start-up and class selection.
+// Start-up and class selection. The first start-up of a run finishes the saves a crash
+// interrupted (Drives::finish_interrupted_saves) before it reads anything.
 Step<Gradebook> fresh_start(Gradebook& gb);         // all values cleared, then start_up
 Step<Gradebook> start_up(Gradebook& gb);            // reads `sets`, page-title screen
 Step<Gradebook> class_selection(Gradebook& gb);     // reads `filename`, then the class list

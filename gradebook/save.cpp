@@ -1,10 +1,7 @@
 // Saving the class: the write pass to the data drive, any number of backup passes, and
 // closing the class afterwards.
-#include "common/class_directory.h"
-#include "common/class_file.h"
+#include "common/class_save.h"
 #include "common/screen.h"
-#include "common/settings.h"
-#include "common/teacher_file.h"
 #include "gradebook/io.h"
 #include "gradebook/operations.h"
 
@@ -12,7 +9,13 @@ namespace tally {
 
 namespace {
 
-// The five files of a class, each replaced whole, to the drive of gb.run.data_drive.
+constexpr ClassSaveLocations kSaveLocations{kLocationWriteMainFile, kLocationWriteGradesFile,
+                                             kLocationWriteTeacherFile, kLocationWriteDirectory,
+                                             kLocationWriteSettings};
+
+// The five files of the class, replaced as one set on the drive of gb.run.data_drive: after
+// a failure or a crash either all of them are new or all are as they were. A pass counts
+// once its set is in place.
 void write_pass(Gradebook& gb) {
   Console& con = gb.console;
   new_screen(con, kBrightWhite, kGreen);
@@ -20,17 +23,10 @@ void write_pass(Gradebook& gb) {
   con.refresh();  // shown while the files are written
 
   const OpenClass& open = gb.open_class;
-  const ClassEntry& entry = open.current_entry();
-  write_data_file(gb, kLocationWriteMainFile, main_file_name(entry.class_key, entry.class_term),
-                  main_file_text(open.record, FileLayout::kGradebook));
+  write_data_files(gb, class_save_files({open.current_entry(), open.record, open.teacher,
+                                         open.directory, gb.run.settings},
+                                        kSaveLocations));
   gb.run.save_count += 1;
-  write_data_file(gb, kLocationWriteGradesFile,
-                  grades_file_name(entry.class_key, entry.class_term, FileLayout::kGradebook),
-                  grades_file_text(open.record, FileLayout::kGradebook));
-  write_data_file(gb, kLocationWriteTeacherFile, "personal", teacher_file_text(open.teacher));
-  write_data_file(gb, kLocationWriteDirectory, "filename",
-                  class_directory_text(open.directory, FileLayout::kGradebook));
-  write_data_file(gb, kLocationWriteSettings, "sets", settings_file_text(gb.run.settings));
 }
 
 }  // namespace

@@ -26,6 +26,11 @@ Step<Gradebook> fresh_start(Gradebook& gb) {
 }
 
 Step<Gradebook> start_up(Gradebook& gb) {
+  if (!gb.started) {
+    // What a crash left of a save is put right before any file is read.
+    gb.drives.finish_interrupted_saves();
+    gb.started = true;
+  }
   leave_class(gb);
   gb.open_class = OpenClass{};
   if (gb.run.skip_title) {
@@ -62,7 +67,7 @@ Step<Gradebook> start_menu_program(Gradebook& gb) {
   gb.console.refresh();
   gb.run.recovery.location = kLocationStartMenuProgram;
   hand_over(gb.console, gb.drives, gb.run.settings.program_drive, "qv.exe");
-  return {};  // only reached when a test has replaced the program start
+  return {};  // only reached when a test's env stood in for the program start
 }
 
 }  // namespace tally

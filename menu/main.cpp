@@ -6,6 +6,7 @@
 
 #include "common/console.h"
 #include "common/drives.h"
+#include "common/env.h"
 #include "common/terminal_backend.h"
 #include "menu/main_menu.h"
 
@@ -13,7 +14,7 @@ int main() {
   try {
     std::unique_ptr<tally::ConsoleBackend> backend = tally::open_terminal_backend();
     tally::Console console(*backend);
-    tally::Drives drives(std::filesystem::current_path());
+    tally::Drives drives(std::filesystem::current_path(), tally::posix_env());
     // Every outcome ends qv quietly, also a terminal that went away: there is nobody left
     // to show anything to.
     tally::run_main_menu(console, drives);

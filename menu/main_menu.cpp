@@ -125,7 +125,7 @@ Step<Menu> start_chosen_program(Menu& menu) {
   menu.drive_shown = menu.settings.program_drive + ":";
   hand_over(con, menu.drives, menu.settings.program_drive, menu.chosen->program_file);
   menu.outcome = MenuOutcome::kHandedOver;
-  return {};  // only reached when a test has replaced the program start
+  return {};  // only reached when a test's env stood in for the program start
 }
 
 Step<Menu> show_menu(Menu& menu) {
@@ -179,6 +179,7 @@ constexpr ProgramHooks<Menu, Continuation> kHooks{&dispatch, &recover_menu, &con
 }  // namespace
 
 MenuOutcome run_main_menu(Console& console, Drives& drives) {
+  drives.finish_interrupted_saves();  // what a crash left of a save, before `sets` is read
   Menu menu(console, drives);
   if (run_program(menu, Step{&read_settings}, kHooks) == kExitInputEnded) {
     return MenuOutcome::kInputEnded;

@@ -9,11 +9,12 @@ namespace tally {
 
 enum class MenuOutcome {
   kLeftToSystem,  // the teacher chose to leave the suite
-  kHandedOver,    // another program was started (returns only when the start is simulated)
+  kHandedOver,    // another program was started (returns only when a test's env stands in)
   kInputEnded,    // no more keys can arrive
 };
 
-// Runs until the teacher leaves, another program has been started or input ends.
+// Finishes the saves a crash interrupted (Drives::finish_interrupted_saves), then runs until
+// the teacher leaves, another program has been started or input ends.
 MenuOutcome run_main_menu(Console& console, Drives& drives);
 
 }  // namespace tally

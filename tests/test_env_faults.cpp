@@ -122,13 +122,13 @@ TEST(EnvFaults, HandingOverGoesThroughTheEnv) {
   fs::create_directories(scratch.path() / "start/A");
   scratch.write("programs/qv", "#!/bin/sh\n");
   fs::permissions(scratch.path() / "programs/qv", fs::perms::owner_all);
-  tally::set_program_folder_for_tests(scratch.path() / "programs");
   struct ExecCase {
     int chdir_errno;
     int exec_errno;
     int code;
   };
   const ExecCase cases[] = {
+      {0, 0, 0},                           // the program is replaced
       {0, ENOEXEC, tally::kFileNotFound},  // no program
       {0, EACCES, tally::kWriteProtected},
       {0, EIO, tally::kDeviceIoError},
@@ -137,6 +137,7 @@ TEST(EnvFaults, HandingOverGoesThroughTheEnv) {
   };
   for (const ExecCase& c : cases) {
     FakeEnv env;
+    env.program_dir = scratch.path() / "programs";
     env.chdir_errno = c.chdir_errno;
     env.exec_errno = c.exec_errno;
     HeadlessConsole screen;
@@ -150,5 +151,4 @@ TEST(EnvFaults, HandingOverGoesThroughTheEnv) {
       EXPECT_EQ(env.executed()[0], scratch.path() / "programs/qv");
     }
   }
-  tally::set_program_folder_for_tests({});
 }

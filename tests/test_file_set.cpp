@@ -272,17 +272,7 @@ TEST(InterruptedSaves, ACrashAtAnyCallEndsWithOneWholeSetAtTheNextStart) {
                    std::to_string(nth));
       ScratchDir scratch;
       for (const auto& [name, bytes] : kOldFiles) scratch.write(fs::path("B") / name, bytes);
-      const pid_t saver = ::fork();
-      if (saver == 0) {
-        FakeEnv env;
-        env.crash_at(op, nth);
-        int location = 0;
-        Drives(scratch.path(), env).write_file_set(kNewSet, location);
-        ::_exit(0);
-      }
-      int status = 0;
-      ASSERT_EQ(::waitpid(saver, &status, 0), saver);
-      ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == FakeEnv::kCrashExit);
+      ASSERT_TRUE(tally::testing::write_set_until_crash(scratch.path(), kNewSet, op, nth));
 
       Drives(scratch.path()).finish_interrupted_saves();
       const Files after = drive_b(scratch);
@@ -372,6 +362,26 @@ TEST(InterruptedSaves, ASetThatCannotBeFinishedStopsTheNextSaveIntoItsFolder) {
 
   env.clear_faults();
   drives.write_file_set(kNewSet, location);
+  EXPECT_EQ(drive_b(scratch), new_files());
+}
+
+TEST(InterruptedSaves, AReadPutsInPlaceTheRestOfASetLeftAmongItsRenames) {
+  ScratchDir scratch;
+  for (const auto& [name, bytes] : kOldFiles) scratch.write(fs::path("B") / name, bytes);
+  FakeEnv env;
+  env.add_fault({FakeOp::kRename, 1, EIO, "ALGEBRA.31G", true});
+  const Drives drives(scratch.path(), env);
+  int location = 0;
+  ASSERT_EQ(failure_code([&] { drives.write_file_set(kNewSet, location); }),
+            tally::kDeviceIoError);
+  ASSERT_EQ(scratch.read("B/ALGEBRA.31"), kNewSet[0].bytes);
+  ASSERT_EQ(scratch.read("B/ALGEBRA.31G"), kOldFiles.at("ALGEBRA.31G"));
+
+  // While the set can't be put in place, no file of the folder is read beside it.
+  EXPECT_EQ(failure_code([&] { drives.read_file("B:ALGEBRA.31G"); }), tally::kDeviceIoError);
+  EXPECT_EQ(failure_code([&] { drives.read_file("B:PERSONAL"); }), tally::kDeviceIoError);
+  env.clear_faults();
+  EXPECT_EQ(drives.read_file("B:ALGEBRA.31G"), kNewSet[1].bytes);
   EXPECT_EQ(drive_b(scratch), new_files());
 }
 

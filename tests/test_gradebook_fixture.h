@@ -1,6 +1,7 @@
 #pragma once
 // A start directory for the gradebook tests: `sets`, a data drive B with three classes in
-// the gradebook's own file layout, an empty drive C for backups and a program drive A.
+// the gradebook's own file layout, an empty drive C for backups and a program drive A; and
+// a gradebook running on it.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -11,6 +12,7 @@
 #include "common/console.h"
 #include "gradebook/gradebook.h"
 #include "gradebook/operations.h"
+#include "support/fake_env.h"
 #include "support/test_support.h"
 
 namespace tally::testing {
@@ -76,20 +78,30 @@ inline std::chrono::year_month_day test_today() {
   return year_month_day{year{2024}, month{3}, day{15}};
 }
 
-class GradebookTest : public ::testing::Test {
- protected:
-  GradebookTest() {
-    dir.write("sets", kSets);
-    dir.write("A/README.TXT", "program disk\r\n");
-    dir.write("B/filename", kDirectory);
-    dir.write("B/ALGEBRA.31", kAlgebraMain);
-    dir.write("B/ALGEBRA.31G", kAlgebraGrades);
-    dir.write("B/HISTORY.52", kHistoryMain);
-    dir.write("B/ART.71", kArtMain);
-    dir.write("B/ART.71G", kArtGrades);
-    dir.write("B/personal", kPersonal);
-    std::filesystem::create_directory(dir.path() / "C");
-    gb = std::make_unique<Gradebook>(hc.console, dir.path(), &test_today);
+// The test disk: `sets`, drive A (programs), drive B (three classes), an empty drive C, and
+// the suite's executable qv in the folder "programs".
+inline void write_test_disk(const ScratchDir& dir) {
+  dir.write("sets", kSets);
+  dir.write("A/README.TXT", "program disk\r\n");
+  dir.write("B/filename", kDirectory);
+  dir.write("B/ALGEBRA.31", kAlgebraMain);
+  dir.write("B/ALGEBRA.31G", kAlgebraGrades);
+  dir.write("B/HISTORY.52", kHistoryMain);
+  dir.write("B/ART.71", kArtMain);
+  dir.write("B/ART.71G", kArtGrades);
+  dir.write("B/personal", kPersonal);
+  std::filesystem::create_directory(dir.path() / "C");
+  dir.write("programs/qv", "#!/bin/sh\n");
+  std::filesystem::permissions(dir.path() / "programs/qv", std::filesystem::perms::owner_all);
+}
+
+// A gradebook on the test disk, headless, on a fake env that records the programs it starts
+// (env.executed()) instead of starting them and fails the calls a test asks it to fail.
+struct TestGradebook {
+  TestGradebook() {
+    write_test_disk(dir);
+    env.program_dir = dir.path() / "programs";
+    gb = std::make_unique<Gradebook>(hc.console, env, dir.path(), &test_today);
   }
 
   // Keys typed one by one; "\r" is Enter.
@@ -108,8 +120,11 @@ class GradebookTest : public ::testing::Test {
   std::uint8_t attr(int row, int col) const { return hc.console.cell(row, col).attr; }
 
   ScratchDir dir;
+  FakeEnv env;
   HeadlessConsole hc;
   std::unique_ptr<Gradebook> gb;
 };
+
+class GradebookTest : public ::testing::Test, public TestGradebook {};
 
 }  // namespace tally::testing

@@ -19,10 +19,12 @@ TEST_F(GradebookIo, DataFilesAreTakenFromTheDataDrive) {
   EXPECT_EQ(gb->run.recovery.location, kLocationReadTeacherFile);
 
   gb->run.data_drive = "C:";
-  write_data_file(*gb, kLocationWriteTeacherFile, "personal", "Ann Lee\r\n");
+  write_data_files(*gb, {{"personal", "Ann Lee\r\n", kLocationWriteTeacherFile},
+                         {"sets", "new\r\n", kLocationWriteSettings}});
   EXPECT_EQ(dir.read("C/personal"), "Ann Lee\r\n");
+  EXPECT_EQ(dir.read("C/sets"), "new\r\n");
   EXPECT_EQ(dir.read("B/personal"), kPersonal);
-  EXPECT_EQ(gb->run.recovery.location, kLocationWriteTeacherFile);
+  EXPECT_EQ(gb->run.recovery.location, kLocationWriteSettings);
 
   print_bytes(*gb, kLocationOfAReport, "\x1b" "A\x0c");
   EXPECT_EQ(dir.read("LPT1"), "\x1b" "A\x0c");
@@ -42,9 +44,14 @@ TEST_F(GradebookIo, AFailureLeavesItsLocationForTheRecoveryScreen) {
        kLocationReadMainFile, kFileNotFound},
       {"missing drive", [&] {
          gb->run.data_drive = "Q:";
-         write_data_file(*gb, kLocationWriteDirectory, "filename", "");
+         write_data_files(*gb, {{"filename", "", kLocationWriteDirectory}});
        },
        kLocationWriteDirectory, kPathNotFound},
+      {"second file of a set", [&] {
+         write_data_files(*gb, {{"personal", "", kLocationWriteTeacherFile},
+                                {"fil ename", "", kLocationWriteDirectory}});
+       },
+       kLocationWriteDirectory, kBadFileName},
       {"printer", [&] { print_bytes(*gb, kLocationOfAReport, "x"); }, kLocationOfAReport,
        kDeviceFault},
   };

@@ -110,7 +110,7 @@ TEST_F(GradebookMenu, OperationsNotBuiltYetShowANoteAndReturnToTheMenu) {
                         {9, kOperationMainMenu}};
   for (const Case& c : cases) {
     HeadlessConsole console;
-    Gradebook book(console.console, dir.path(), &test_today);
+    Gradebook book(console.console, env, dir.path(), &test_today);
     console.backend.script_text("\r1\r");
     console.backend.script(function_key(c.key));
     run_gradebook(book);

@@ -2,7 +2,6 @@
 #include <filesystem>
 #include <optional>
 
-#include "common/handover.h"
 #include "test_gradebook_fixture.h"
 
 namespace tally::testing {
@@ -55,7 +54,7 @@ TEST_F(GradebookSave, StruckClassIsGoneFromTheSavedDirectory) {
 TEST_F(GradebookSave, WaitScreensReachTheTerminalWhileTheWorkIsDone) {
   FrameRecorder frames;
   Console console(frames);
-  Gradebook book(console, dir.path(), &test_today);
+  Gradebook book(console, env, dir.path(), &test_today);
   frames.script_text("\r1\r");
   frames.script(function_key(10));
   frames.script_text("N");
@@ -133,6 +132,26 @@ TEST_F(GradebookSave, FailedSaveRestartsOnTheDriveTypedAtTheErrorPrompt) {
   EXPECT_EQ(hc.text_at(4, 1, 31), " 1 . PERIOD 3 ALGEBRA, TERM 1  ");
 }
 
+TEST_F(GradebookSave, AClassLoadedAfterASaveFailedAmongItsRenamesIsTheOneSaved) {
+  open_class(1);
+  run();
+  gb->open_class.record.students[1].name = "ADAMS, JOHNNY";
+  gb->open_class.record.grades[1][1] = "96";
+  // The new main file is in place when the grades file's rename fails.
+  env.add_fault({FakeOp::kRename, 1, EIO, "ALGEBRA.31G"});
+  press(function_key(10));
+  run_from(&main_menu);
+  ASSERT_EQ(hc.text_at(1, 25, 7), " 57  8 ");
+
+  type("*");  // back to the main menu, then another class: the same one, loaded again
+  press(keys::kCtrlEnd);
+  type("*\r1\r");
+  answer_failure();
+  ASSERT_TRUE(gb->open_class.loaded);
+  EXPECT_EQ(gb->open_class.record.students[1].name, "ADAMS, JOHNNY");
+  EXPECT_EQ(gb->open_class.record.grades[1][1], "96") << "grades of the same save";
+}
+
 TEST_F(GradebookSave, EscapeFromAFailedSaveKeepsTheClassOpen) {
   open_class(1);
   run();
@@ -178,21 +197,11 @@ TEST_F(GradebookSave, MissingSettingsAreReportedLegibly) {
 
 class GradebookEndScreen : public GradebookTest {
  protected:
-  GradebookEndScreen() {
-    dir.write("programs/qv", "#!/bin/sh\n");
-    std::filesystem::permissions(dir.path() / "programs/qv",
-                                 std::filesystem::perms::owner_all);
-    set_program_folder_for_tests(dir.path() / "programs");
-    set_exec_for_tests([this](const std::filesystem::path& executable) {
-      started = executable;
-    });
+  // The program the gradebook handed over to, if any.
+  std::optional<std::filesystem::path> started() const {
+    if (env.executed().empty()) return std::nullopt;
+    return env.executed().back();
   }
-  ~GradebookEndScreen() override {
-    set_exec_for_tests(nullptr);
-    set_program_folder_for_tests({});
-  }
-
-  std::optional<std::filesystem::path> started;
 };
 
 TEST_F(GradebookEndScreen, Screen) {
@@ -212,15 +221,16 @@ TEST_F(GradebookEndScreen, Screen) {
 
 TEST_F(GradebookEndScreen, HashOrThreeHandsOverToTheMenuProgramWithoutSaving) {
   for (const char* key : {"#", "3"}) {
-    started.reset();
+    FakeEnv own_env;
+    own_env.program_dir = dir.path() / "programs";
     HeadlessConsole console;
-    Gradebook book(console.console, dir.path(), &test_today);
+    Gradebook book(console.console, own_env, dir.path(), &test_today);
     console.backend.script_text("\r1\r");
     console.backend.script(keys::kCtrlEnd);
     console.backend.script_text(std::string("x") + key);
     EXPECT_EQ(run_gradebook(book), 0) << key;
-    ASSERT_TRUE(started.has_value()) << key;
-    EXPECT_EQ(started->filename(), "qv") << key;
+    ASSERT_EQ(own_env.executed().size(), 1u) << key;
+    EXPECT_EQ(own_env.executed()[0], dir.path() / "programs/qv") << key;
     EXPECT_EQ(console.text_at(12, 35, 10), "One Moment") << key;
     EXPECT_EQ(book.run.recovery.retry_point, RetryPoint::kHandOver) << key;
     EXPECT_EQ(book.run.save_count, 0) << key;
@@ -230,8 +240,8 @@ TEST_F(GradebookEndScreen, HashOrThreeHandsOverToTheMenuProgramWithoutSaving) {
 TEST_F(GradebookEndScreen, StarAtThePageTitleHandsOver) {
   type("*\r");
   EXPECT_EQ(run(), 0);
-  ASSERT_TRUE(started.has_value());
-  EXPECT_EQ(started->filename(), "qv");
+  ASSERT_TRUE(started().has_value());
+  EXPECT_EQ(started()->filename(), "qv");
 }
 
 TEST_F(GradebookEndScreen, MissingProgramDriveIsAskedForAndTheHandOverTriedAgain) {
@@ -240,13 +250,13 @@ TEST_F(GradebookEndScreen, MissingProgramDriveIsAskedForAndTheHandOverTriedAgain
   dir.write("sets", sets);
   type("*\r");
   run();
-  EXPECT_FALSE(started.has_value());
+  EXPECT_FALSE(started().has_value());
   EXPECT_NE(hc.screen().find("IS NOT AVAILABLE"), std::string::npos) << hc.screen();
   EXPECT_EQ(gb->run.recovery.retry_point, RetryPoint::kHandOver);
 
   type("a");
   EXPECT_EQ(answer_failure(), 0);
-  ASSERT_TRUE(started.has_value());
+  ASSERT_TRUE(started().has_value());
   EXPECT_EQ(gb->run.settings.program_drive, "A");
 }
 

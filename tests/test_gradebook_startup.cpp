@@ -3,13 +3,73 @@
 #include <algorithm>
 #include <filesystem>
 #include <initializer_list>
+#include <set>
+#include <string>
+#include <vector>
 
+#include "common/class_file.h"
+#include "common/class_save.h"
 #include "test_gradebook_fixture.h"
 
 namespace tally::testing {
 namespace {
 
 using GradebookStartup = GradebookTest;
+
+// Drive B holds what a crash left of a save of ALGEBRA with a third student: the set's
+// marker and its new main file are in place, its new grades file and the rest are still in
+// temporary files. Read as it stands, the main file would sit beside the old grades file.
+void crash_a_save_of_three_students(const ScratchDir& dir) {
+  ClassRecord record;
+  read_main_file(kAlgebraMain, record);
+  read_grades_file(kAlgebraGrades, record);
+  record.student_count = record.students_in_file = 3;
+  record.students[3] = {"CRUZ, ANA", 9, "20420", "", "KQW"};
+  record.grades[3][1] = "77";
+  record.grades[3][2] = "81";
+  const std::vector<ClassEntry> directory = read_class_directory(kDirectory);
+  std::vector<FileInSet> files =
+      class_save_files({directory[0], record, read_teacher_file(kPersonal), directory,
+                        parse_settings(kSets)},
+                       {7, 8, 9, 10, 11});
+  for (FileInSet& file : files) file.dos_name = "B:" + file.dos_name;
+  // The first rename puts the marker in place, the second the main file.
+  ASSERT_TRUE(write_set_until_crash(dir.path(), files, FakeOp::kRename, 3));
+  ASSERT_EQ(dir.read("B/ALGEBRA.31"), files[0].bytes);
+  ASSERT_EQ(dir.read("B/ALGEBRA.31G"), kAlgebraGrades);
+}
+
+bool has_hidden_files(const std::filesystem::path& folder) {
+  const std::set<std::string> entries = folder_entries(folder);
+  return std::any_of(entries.begin(), entries.end(),
+                     [](const std::string& name) { return name.starts_with('.'); });
+}
+
+TEST_F(GradebookStartup, TheFirstStartFinishesASaveThatACrashInterrupted) {
+  ASSERT_NO_FATAL_FAILURE(crash_a_save_of_three_students(dir));
+  open_class(1);
+  run();
+  const ClassRecord& record = gb->open_class.record;
+  ASSERT_EQ(record.student_count, 3);
+  EXPECT_EQ(record.students[3].name, "CRUZ, ANA");
+  EXPECT_EQ(record.grades[3][2], "81");
+  EXPECT_EQ(record.grades[2][1], "m-");
+  EXPECT_FALSE(has_hidden_files(dir.path() / "B"));
+}
+
+TEST_F(GradebookStartup, AnInterruptedSaveThatCannotBeFinishedDoesNotStopTheStart) {
+  ASSERT_NO_FATAL_FAILURE(crash_a_save_of_three_students(dir));
+  env.add_fault({FakeOp::kRename, 1, EIO, "ALGEBRA.31G", true});
+  EXPECT_EQ(run(), 1);
+  EXPECT_EQ(hc.text_at(10, 24, 28), "ENTER PAGE TITLE, OR <ENTER>");
+  EXPECT_TRUE(has_hidden_files(dir.path() / "B")) << "kept for a later start to finish";
+
+  // Nothing of that drive is read beside the half-saved set: its first read fails.
+  type("\r");
+  run();
+  EXPECT_EQ(hc.text_at(1, 25, 7), " 57  3 ");
+  EXPECT_EQ(hc.text_at(8, 28, 26), "DISK NOT READY IN DRIVE B:");
+}
 
 TEST_F(GradebookStartup, PageTitleScreenAtFirstStart) {
   EXPECT_EQ(run(), 1);  // waits at the title prompt when the keys run out
@@ -38,7 +98,7 @@ TEST_F(GradebookStartup, DateRuleOfThePageTitle) {
   };
   for (const Case& c : cases) {
     HeadlessConsole console;
-    Gradebook book(console.console, dir.path(), &test_today);
+    Gradebook book(console.console, env, dir.path(), &test_today);
     book.run.page_title = c.title_in_force;
     console.backend.script_text(c.typed + "\r");
     run_gradebook(book);
@@ -87,7 +147,7 @@ TEST_F(GradebookStartup, FractionalAndExponentClassNumbers) {
                         {"+", 0}};  // one page: there is no other page to turn to
   for (const Case& c : cases) {
     HeadlessConsole console;
-    Gradebook book(console.console, dir.path(), &test_today);
+    Gradebook book(console.console, env, dir.path(), &test_today);
     console.backend.script_text("\r" + c.answer + "\r");
     run_gradebook(book);
     EXPECT_EQ(book.open_class.loaded ? book.open_class.current_class : 0, c.loaded) << c.answer;
@@ -120,7 +180,7 @@ TEST_F(GradebookStartup, StrikeAnswersThatRemoveNothing) {
   const Case cases[] = {{"abc", 1}, {"0", 1}, {"4", 1}, {"", 1}, {"*", 0}};
   for (const Case& c : cases) {
     HeadlessConsole console;
-    Gradebook book(console.console, dir.path(), &test_today);
+    Gradebook book(console.console, env, dir.path(), &test_today);
     console.backend.script_text("\rD\r" + c.answer + "\r");
     run_gradebook(book);
     EXPECT_EQ(book.open_class.directory.size(), 3u) << c.answer;
@@ -167,7 +227,7 @@ TEST_F(GradebookStartup, LongClassListsArePagesOfFortyThatPlusTurns) {
     const int pages = (count + 39) / 40;
     FrameRecorder frames;
     Console console(frames);
-    Gradebook book(console, dir.path(), &test_today);
+    Gradebook book(console, env, dir.path(), &test_today);
     frames.script_text("\r");
     for (int i = 0; i < pages; ++i) frames.script_text("+\r");  // round to the first page
     run_gradebook(book);
@@ -220,7 +280,7 @@ TEST_F(GradebookStartup, ClassNumbersNameTheEntryWhateverPageIsShown) {
     SCOPED_TRACE(c.keys);
     write_long_directory(dir, c.classes, {1, 41, 81});
     HeadlessConsole console;
-    Gradebook book(console.console, dir.path(), &test_today);
+    Gradebook book(console.console, env, dir.path(), &test_today);
     console.backend.script_text("\r" + c.keys);
     run_gradebook(book);
     EXPECT_EQ(book.open_class.loaded ? book.open_class.current_entry().class_key : "", c.loaded);
@@ -249,7 +309,7 @@ TEST_F(GradebookStartup, AfterAStrikeTheListShowsThePageInViewOrTheLastOne) {
     SCOPED_TRACE(c.keys);
     write_long_directory(dir, c.classes, {});
     HeadlessConsole console;
-    Gradebook book(console.console, dir.path(), &test_today);
+    Gradebook book(console.console, env, dir.path(), &test_today);
     console.backend.script_text("\r" + c.keys);
     run_gradebook(book);
     EXPECT_EQ(book.open_class.directory.size(), static_cast<std::size_t>(c.classes - 1));
@@ -322,7 +382,7 @@ TEST_F(GradebookStartup, CutClassFilesLoadWhatWasReadCompletely) {
     dir.write("B/ALGEBRA.31", c.main_file);
     dir.write("B/ALGEBRA.31G", c.grades_file);
     HeadlessConsole console;
-    Gradebook book(console.console, dir.path(), &test_today);
+    Gradebook book(console.console, env, dir.path(), &test_today);
     console.backend.script_text("\r1\r");
     run_gradebook(book);
     EXPECT_TRUE(book.open_class.loaded);

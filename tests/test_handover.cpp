@@ -6,17 +6,18 @@
 
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <string>
 
 #include "common/drives.h"
 #include "common/failure.h"
 #include "common/handover.h"
+#include "support/fake_env.h"
 #include "support/test_support.h"
 
 namespace fs = std::filesystem;
 using tally::Drives;
 using tally::Failure;
+using tally::testing::FakeEnv;
 using tally::testing::HeadlessConsole;
 using tally::testing::ScratchDir;
 using tally::testing::failure_code;
@@ -36,19 +37,15 @@ class HandOver : public ::testing::Test {
     for (const char* name : {"qv", "setup", "gradebook", "QVCPYCLS", "orderform"}) {
       make_executable(programs() / name);
     }
-    tally::set_program_folder_for_tests(programs());
-    tally::set_exec_for_tests([this](const fs::path& executable) { started = executable; });
-  }
-  void TearDown() override {
-    tally::set_exec_for_tests(nullptr);
-    tally::set_program_folder_for_tests({});
+    env.program_dir = programs();
   }
   fs::path start() const { return scratch.path() / "start"; }
   fs::path programs() const { return scratch.path() / "programs"; }
 
   ScratchDir scratch;
   HeadlessConsole screen;
-  std::optional<fs::path> started;
+  FakeEnv env;  // records the program started instead of starting it
+  const Drives drives{start(), env};
 };
 
 }  // namespace
@@ -59,22 +56,21 @@ TEST_F(HandOver, StartsTheExecutableOfEachProgramFile) {
       {"SETUP.EXE", "setup"},    {"GRADEBOOK", "gradebook"}, {"gradebook", "gradebook"},
       {"QVCPYCLS.EXE", "QVCPYCLS"}, {"qvcpycls.exe", "QVCPYCLS"}, {"ORDERFORM", "orderform"},
   };
-  const Drives drives(start());
-  int suspends = 0;
+  std::size_t started = 0;
   for (const auto& [file, executable] : table) {
-    started.reset();
     tally::hand_over(screen.console, drives, "A", file);
-    ASSERT_TRUE(started.has_value()) << file;
-    EXPECT_EQ(*started, programs() / executable) << file;
-    EXPECT_EQ(screen.backend.suspends(), ++suspends) << "the terminal is given back first";
+    ASSERT_EQ(env.executed().size(), ++started) << file;
+    EXPECT_EQ(env.executed().back(), programs() / executable) << file;
+    EXPECT_EQ(env.changed_directories().back(), start()) << file;
+    EXPECT_EQ(screen.backend.suspends(), static_cast<int>(started))
+        << "the terminal is given back first";
   }
   tally::hand_over(screen.console, drives, "a", "qv.exe");
-  EXPECT_EQ(*started, programs() / "qv");
+  EXPECT_EQ(env.executed().back(), programs() / "qv");
 }
 
 TEST_F(HandOver, FailuresBeforeTheProgramIsReplaced) {
   fs::remove(programs() / "setup");
-  const Drives drives(start());
   struct Case {
     const char* drive;
     const char* file;
@@ -93,7 +89,7 @@ TEST_F(HandOver, FailuresBeforeTheProgramIsReplaced) {
               c.code)
         << c.drive << " " << c.file;
   }
-  EXPECT_FALSE(started.has_value());
+  EXPECT_TRUE(env.executed().empty());
   EXPECT_EQ(screen.backend.suspends(), 0);
 }
 

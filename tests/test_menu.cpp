@@ -5,17 +5,19 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
-#include "common/handover.h"
 #include "common/headless_backend.h"
 #include "menu/main_menu.h"
+#include "support/fake_env.h"
 #include "support/test_support.h"
 
 namespace tally {
 namespace {
 
+using testing::FakeEnv;
 using testing::HeadlessConsole;
 using testing::ScratchDir;
 
@@ -52,12 +54,7 @@ class MenuTest : public ::testing::Test {
     std::filesystem::create_directory(disk_.path() / "A");
     std::filesystem::create_directory(disk_.path() / "B");
     for (const char* program : {"setup", "gradebook", "QVCPYCLS", "orderform"}) install(program);
-    set_program_folder_for_tests(programs_.path());
-    set_exec_for_tests([this](const std::filesystem::path& exe) { started_.push_back(exe); });
-  }
-  void TearDown() override {
-    set_exec_for_tests(ExecStep{});
-    set_program_folder_for_tests({});
+    env_.program_dir = programs_.path();
   }
 
   void install(const std::string& program) {
@@ -72,8 +69,9 @@ class MenuTest : public ::testing::Test {
 
   ScratchDir disk_;
   ScratchDir programs_;  // the folder the suite's executables are started from
-  Drives drives_{disk_.path()};
-  std::vector<std::filesystem::path> started_;
+  FakeEnv env_;  // records the programs started instead of starting them
+  Drives drives_{disk_.path(), env_};
+  const std::vector<std::filesystem::path>& started_ = env_.executed();
 };
 
 TEST_F(MenuTest, ShowsTheSuiteNameAndItsChoicesInTheColoursOfSets) {
@@ -103,11 +101,11 @@ TEST_F(MenuTest, EachChoiceHandsOverToItsProgram) {
   } cases[] = {{"1", "setup"}, {"2", "gradebook"}, {"3", "QVCPYCLS"}, {"4", "orderform"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.key);
-    started_.clear();
+    const std::size_t started_before = started_.size();
     HeadlessConsole term;
     EXPECT_EQ(run(term, {c.key}), MenuOutcome::kHandedOver);
-    ASSERT_EQ(started_.size(), 1u);
-    EXPECT_EQ(started_[0].filename(), c.executable);
+    ASSERT_EQ(started_.size(), started_before + 1);
+    EXPECT_EQ(started_.back().filename(), c.executable);
     EXPECT_EQ(term.backend.suspends(), 1) << "the terminal is given back before the start";
   }
 }
@@ -178,6 +176,34 @@ TEST_F(MenuTest, AfterSetsIsPutBackEitherAnswerReadsItAndShowsTheMenu) {
     EXPECT_EQ(run_main_menu(console, drives_), MenuOutcome::kLeftToSystem);
     EXPECT_EQ(console.row_text(11).substr(23, 33), "<1>  SET UP A CLASS OR A NEW TERM");
   }
+}
+
+TEST_F(MenuTest, StartingFinishesASaveThatACrashInterrupted) {
+  disk_.write("B/ALGEBRA.31", "old main\r\n");
+  disk_.write("B/ALGEBRA.31G", "old grades\r\n");
+  const std::vector<FileInSet> set = {{"B:ALGEBRA.31", "new main\r\n", 7},
+                                      {"B:ALGEBRA.31G", "new grades\r\n", 8}};
+  // The first rename puts the set's marker in place, the second the main file.
+  ASSERT_TRUE(testing::write_set_until_crash(disk_.path(), set, testing::FakeOp::kRename, 3));
+  ASSERT_EQ(disk_.read("B/ALGEBRA.31G"), "old grades\r\n");
+
+  HeadlessConsole term;
+  EXPECT_EQ(run(term, {"*"}), MenuOutcome::kLeftToSystem);
+  EXPECT_EQ(testing::folder_entries(disk_.path() / "B"),
+            (std::set<std::string>{"ALGEBRA.31", "ALGEBRA.31G"}));
+  EXPECT_EQ(disk_.read("B/ALGEBRA.31G"), "new grades\r\n");
+}
+
+TEST_F(MenuTest, AnInterruptedSaveThatCannotBeFinishedDoesNotStopTheMenu) {
+  const std::vector<FileInSet> set = {{"B:ALGEBRA.31", "new main\r\n", 7},
+                                      {"B:ALGEBRA.31G", "new grades\r\n", 8}};
+  ASSERT_TRUE(testing::write_set_until_crash(disk_.path(), set, testing::FakeOp::kRename, 3));
+  env_.add_fault({testing::FakeOp::kRename, 1, EIO, "ALGEBRA.31G", true});
+  HeadlessConsole term;
+  EXPECT_EQ(run(term, {"*"}), MenuOutcome::kLeftToSystem);
+  EXPECT_TRUE(shows(term, "TALLYMER MAIN MENU"));
+  // The new main file, and the marker and the grades file's temporary for a later start.
+  EXPECT_EQ(testing::folder_entries(disk_.path() / "B").size(), 3u);
 }
 
 TEST_F(MenuTest, DamagedSetsGoesThroughRecovery) {

@@ -1,6 +1,7 @@
 #include "support/fake_env.h"
 
 #include <fnmatch.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,6 +14,8 @@ void FakeEnv::clear_faults() {
   crash_.reset();
   write_limit_ = 0;
   space_left_ = std::numeric_limits<std::size_t>::max();
+  chdir_errno = 0;
+  exec_errno = 0;
 }
 
 int FakeEnv::calls(FakeOp op) const {
@@ -141,7 +144,30 @@ int FakeEnv::change_directory(const std::filesystem::path& folder) {
 int FakeEnv::execute(const std::filesystem::path& executable, const std::string&) {
   executed_.push_back(executable);
   errno = exec_errno;
-  return -1;
+  return exec_errno == 0 ? 0 : -1;
+}
+
+std::filesystem::path FakeEnv::program_folder() {
+  return program_dir.empty() ? real_.program_folder() : program_dir;
+}
+
+bool write_set_until_crash(const std::filesystem::path& start_dir,
+                           const std::vector<FileInSet>& files, FakeOp op, int nth) {
+  const pid_t saver = ::fork();
+  if (saver == 0) {
+    FakeEnv env;
+    env.crash_at(op, nth);
+    int location = 0;
+    try {
+      Drives(start_dir, env).write_file_set(files, location);
+    } catch (...) {
+      ::_exit(1);
+    }
+    ::_exit(0);
+  }
+  int status = 0;
+  if (saver < 0 || ::waitpid(saver, &status, 0) != saver) return false;
+  return WIFEXITED(status) && WEXITSTATUS(status) == FakeEnv::kCrashExit;
 }
 
 }  // namespace tally::testing

@@ -2,8 +2,9 @@
 // An env for tests: it passes every call on to the real system (so the files live in a
 // scratch folder) and fails the calls a test asks it to fail, with the errno it chooses.
 // It never changes the folder of the test process and never replaces it: change_directory
-// and execute are only recorded; change_directory fails with chdir_errno when that is set,
-// execute always fails, with exec_errno.
+// and execute are only recorded; each fails with its errno field when that is set, and
+// otherwise succeeds (execute returns 0: the program counts as replaced). The program folder
+// is program_dir when that is set.
 #include <cerrno>
 #include <cstddef>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "common/drives.h"
 #include "common/env.h"
 
 namespace tally::testing {
@@ -41,7 +43,7 @@ class FakeEnv : public Env {
   // op from now is about to be made: a crash or a power loss at that point.
   void crash_at(FakeOp op, int nth) { crash_ = ArmedFault{FakeFault{op, nth}, 0}; }
   static constexpr int kCrashExit = 99;
-  // Back to a healthy system.
+  // Back to a healthy system (chdir_errno and exec_errno cleared too).
   void clear_faults();
 
   // How many calls of a kind were made so far, and the bytes all writes took.
@@ -50,7 +52,8 @@ class FakeEnv : public Env {
   const std::vector<std::filesystem::path>& changed_directories() const { return changed_; }
   const std::vector<std::filesystem::path>& executed() const { return executed_; }
   int chdir_errno = 0;
-  int exec_errno = ENOEXEC;
+  int exec_errno = 0;
+  std::filesystem::path program_dir;
 
   int open_folder(const std::filesystem::path& folder) override;
   int list_entries(int dir_fd, std::vector<std::string>& names) override;
@@ -72,6 +75,7 @@ class FakeEnv : public Env {
   int check_executable(const std::filesystem::path& file) override;
   int change_directory(const std::filesystem::path& folder) override;
   int execute(const std::filesystem::path& executable, const std::string& program_name) override;
+  std::filesystem::path program_folder() override;
 
  private:
   struct ArmedFault {
@@ -94,5 +98,11 @@ class FakeEnv : public Env {
   std::vector<std::filesystem::path> changed_;
   std::vector<std::filesystem::path> executed_;
 };
+
+// Writes the set into start_dir in a child process on a FakeEnv that crashes at the nth
+// call of op (crash_at), as a power loss interrupts a save. True when the child ended by
+// that crash, false when it ended otherwise (the set was written before that call came).
+bool write_set_until_crash(const std::filesystem::path& start_dir,
+                           const std::vector<FileInSet>& files, FakeOp op, int nth);
 
 }  // namespace tally::testing

@@ -2,9 +2,10 @@
 //
 //   save_loop save START_DIR [--per-file] [--passes N]
 //     Saves the five files of class STRESS.1 term 1 to drive B, pass after pass (for ever
-//     unless N is given). Each pass changes the student and assignment counts and stamps its
-//     number into all five files, so a set of files from two passes is seen at once.
-//     --per-file writes the files one by one with write_file instead of as one set.
+//     unless N is given), as the gradebook's save does: the files of class_save_files,
+//     written as one set with write_file_set. Each pass changes the student and assignment
+//     counts and stamps its number into all five files, so a set of files from two passes is
+//     seen at once. --per-file writes the files one by one with write_file instead.
 //   save_loop check START_DIR [--no-finish]
 //     Finishes the interrupted saves (unless --no-finish), then loads the five files and
 //     prints "pass P temps T markers M whole|torn|unreadable": the pass found, and the
@@ -19,6 +20,7 @@
 
 #include "common/class_directory.h"
 #include "common/class_file.h"
+#include "common/class_save.h"
 #include "common/drives.h"
 #include "common/failure.h"
 #include "common/settings.h"
@@ -71,13 +73,11 @@ std::vector<FileInSet> files_of_pass(long pass) {
   const TeacherInfo teacher{stamp(pass), "STRESS SCHOOL", "555-0100"};
   const std::vector<ClassEntry> directory{{"STRESS.1", "1"},
                                           {"P" + std::to_string(pass % 10000000) + ".1", "1"}};
-  return {
-      {kMain, main_file_text(record, FileLayout::kGradebook), 7},
-      {kGrades, grades_file_text(record, FileLayout::kGradebook), 8},
-      {"B:personal", teacher_file_text(teacher), 9},
-      {"B:filename", class_directory_text(directory, FileLayout::kGradebook), 10},
-      {"B:sets", settings_file_text(settings), 11},
-  };
+  // The gradebook's save writes what class_save_files gives, in its order, as one set.
+  std::vector<FileInSet> files =
+      class_save_files({directory[0], record, teacher, directory, settings}, {7, 8, 9, 10, 11});
+  for (FileInSet& file : files) file.dos_name = "B:" + file.dos_name;
+  return files;
 }
 
 // The pass the main file was saved by; 0 before the first save.

@@ -14,6 +14,18 @@ std::string_view setup_entry_text(std::string_view text) {
 
 }  // namespace
 
+std::string class_name_of(const std::string& class_key) {
+  return class_key.size() >= 2 ? class_key.substr(0, class_key.size() - 2) : "";
+}
+
+std::string class_name_with_dot(const std::string& class_key) {
+  return class_key.empty() ? "" : class_key.substr(0, class_key.size() - 1);
+}
+
+std::string period_of(const std::string& class_key) {
+  return class_key.empty() ? "" : class_key.substr(class_key.size() - 1);
+}
+
 std::vector<ClassEntry> read_class_directory(std::string_view bytes) {
   ItemReader in(bytes);
   float count = 0;

@@ -16,6 +16,12 @@ struct ClassEntry {
   bool operator==(const ClassEntry&) const = default;
 };
 
+// The parts of a class key ("ALGEBRA.3"): the name ("ALGEBRA"), the name with its dot
+// ("ALGEBRA.") and the period character ("3"). Short or empty keys give empty parts.
+std::string class_name_of(const std::string& class_key);
+std::string class_name_with_dot(const std::string& class_key);
+std::string period_of(const std::string& class_key);
+
 // Reads both written forms alike. At most kMaxClasses entries are kept; a file that ends
 // early keeps the entries read completely, and a file with nothing in it is an empty list.
 // A count that is negative or not a whole number is Failure(kDamagedFile).

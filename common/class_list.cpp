@@ -15,12 +15,10 @@ int class_list_pages(int entry_count) {
 }
 
 std::string class_list_line(int number, const ClassEntry& entry, const ClassListForm& form) {
-  // A key is the class name, "." and the period character; a short key gives empty parts.
   const std::string& key = entry.class_key;
-  const std::string period = key.empty() ? "" : key.substr(key.size() - 1);
-  const std::size_t name_length = key.size() < 2 ? 0 : key.size() - (form.name_with_dot ? 1 : 2);
-  return number_text(static_cast<float>(number)) + ". PERIOD " + period + " " +
-         key.substr(0, name_length) + ", TERM " + entry.class_term;
+  return number_text(static_cast<float>(number)) + ". PERIOD " + period_of(key) + " " +
+         (form.name_with_dot ? class_name_with_dot(key) : class_name_of(key)) + ", TERM " +
+         entry.class_term;
 }
 
 int draw_class_list_page(Console& console, const std::vector<ClassEntry>& entries, int page,

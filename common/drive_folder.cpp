@@ -4,7 +4,6 @@
 #include <atomic>
 #include <cerrno>
 #include <charconv>
-#include <cstring>
 #include <vector>
 
 #include "common/drives.h"
@@ -97,11 +96,6 @@ bool same_ignoring_case(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
            return ascii_upper(x) == ascii_upper(y);
          });
-}
-
-Failure failure_from_errno(int error_number, std::string_view what) {
-  return Failure(failure_code_for_errno(error_number),
-                 std::string(what) + ": " + std::strerror(error_number));
 }
 
 // The folder itself may be a symlink: that is how a stick or a share is mounted as a drive.

@@ -25,8 +25,6 @@ DosName parse_or_fail(std::string_view dos_name);
 bool is_drive_letter(char c);  // A-Z or a-z
 bool same_ignoring_case(std::string_view a, std::string_view b);
 
-Failure failure_from_errno(int error_number, std::string_view what);
-
 // A file descriptor of the env, closed through it.
 class EnvFd {
  public:

@@ -1,6 +1,7 @@
 #include "common/drives.h"
 
 #include <cerrno>
+#include <cstring>
 #include <utility>
 
 #include "common/drive_folder.h"
@@ -93,6 +94,11 @@ int failure_code_for_errno(int error_number) {
     if (mapping.error_number == error_number) return mapping.code;
   }
   return kDeviceIoError;
+}
+
+Failure failure_from_errno(int error_number, std::string_view what) {
+  return Failure(failure_code_for_errno(error_number),
+                 std::string(what) + ": " + std::strerror(error_number));
 }
 
 }  // namespace tally

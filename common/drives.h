@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/env.h"
+#include "common/failure.h"
 
 namespace tally {
 
@@ -80,6 +81,8 @@ bool is_valid_dos_name(std::string_view dos_name);
 
 // The failure code for an errno value of a failed file operation.
 int failure_code_for_errno(int error_number);
+// That failure, with what failed and the system's words for it.
+Failure failure_from_errno(int error_number, std::string_view what);
 
 // Files larger than this are refused as damaged (kDiskMediaError): no class file comes close.
 constexpr std::size_t kMaxFileBytes = 8u << 20;

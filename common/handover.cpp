@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -33,10 +32,6 @@ std::string ascii_upper(std::string_view text) {
   return upper;
 }
 
-[[noreturn]] void fail_from_errno(int error_number, const std::string& what) {
-  throw Failure(failure_code_for_errno(error_number), what + ": " + std::strerror(error_number));
-}
-
 // The executable for a program file name, in the folder of the running program.
 std::filesystem::path program_executable(Env& env, std::string_view program_file) {
   std::string name = ascii_upper(program_file);
@@ -44,7 +39,7 @@ std::filesystem::path program_executable(Env& env, std::string_view program_file
   for (const auto& program : kPrograms) {
     if (program.file != name) continue;
     const std::filesystem::path folder = env.program_folder();
-    if (folder.empty()) fail_from_errno(errno, "can't find the running program");
+    if (folder.empty()) throw failure_from_errno(errno, "can't find the running program");
     return folder / program.executable;
   }
   throw Failure(kFileNotFound, "no program named " + std::string(program_file));
@@ -75,7 +70,7 @@ void hand_over(Console& console, const Drives& drives, std::string_view program_
     throw Failure(kPathNotFound, "start directory gone: " + drives.start_dir().string());
   }
   if (env.execute(executable, executable.filename().string()) == 0) return;  // a test's env
-  fail_from_errno(errno, executable.string());
+  throw failure_from_errno(errno, executable.string());
 }
 
 }  // namespace tally

@@ -39,16 +39,4 @@ void leave_class(Gradebook& gb) {
   gb.console.disarm_traps();
 }
 
-std::string class_name_of(const std::string& class_key) {
-  return class_key.size() >= 2 ? class_key.substr(0, class_key.size() - 2) : "";
-}
-
-std::string class_name_with_dot(const std::string& class_key) {
-  return class_key.empty() ? "" : class_key.substr(0, class_key.size() - 1);
-}
-
-std::string period_of(const std::string& class_key) {
-  return class_key.empty() ? "" : class_key.substr(class_key.size() - 1);
-}
-
 }  // namespace tally

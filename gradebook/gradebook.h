@@ -125,10 +125,4 @@ struct Gradebook {
 // No class is in use: the function keys are off until the next main menu.
 void leave_class(Gradebook& gb);
 
-// The parts of a class key ("ALGEBRA.3"): the name ("ALGEBRA"), the name with its dot
-// ("ALGEBRA.") and the period character ("3"). Short or empty keys give empty parts.
-std::string class_name_of(const std::string& class_key);
-std::string class_name_with_dot(const std::string& class_key);
-std::string period_of(const std::string& class_key);
-
 }  // namespace tally

@@ -36,6 +36,12 @@ Step<Gradebook> dispatch_key(Gradebook& gb, const Key& key);
 Step<Gradebook> resume_current_operation(Gradebook& gb);
 Step<Gradebook> not_available(Gradebook& gb);  // stands in for an operation not built yet
 
+// Class roll, view, print or change grades, assignment delete and dropping low grades.
+// The print-or-screen question they share is in gradebook/print_or_screen.h.
+// The "D" of the assignment table: asks which assignment, removes it with its grades, and
+// shows the table again.
+Step<Gradebook> assignment_delete(Gradebook& gb);
+
 // Save, backup and the end screen.
 Step<Gradebook> save(Gradebook& gb);
 Step<Gradebook> end_screen(Gradebook& gb);

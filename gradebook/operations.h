@@ -36,6 +36,11 @@ Step<Gradebook> dispatch_key(Gradebook& gb, const Key& key);
 Step<Gradebook> resume_current_operation(Gradebook& gb);
 Step<Gradebook> not_available(Gradebook& gb);  // stands in for an operation not built yet
 
+// Grade entry (F2) and the assignment averages table (F4).
+Step<Gradebook> grade_entry(Gradebook& gb);         // from the category screen
+Step<Gradebook> grade_entry_resume(Gradebook& gb);  // the same assignment, at the student list
+Step<Gradebook> assignment_table(Gradebook& gb);    // the table, "C" renames, "D" deletes
+
 // Save, backup and the end screen.
 Step<Gradebook> save(Gradebook& gb);
 Step<Gradebook> end_screen(Gradebook& gb);

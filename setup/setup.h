@@ -17,6 +17,7 @@
 #include "common/env.h"
 #include "common/failure.h"
 #include "common/program_loop.h"
+#include "common/random.h"
 #include "common/recovery.h"
 #include "common/settings.h"
 #include "common/teacher_file.h"
@@ -45,7 +46,8 @@ constexpr int kBrightWhite = 15;
 constexpr int kSetupMaxStudents = 90;
 
 struct Setup {
-  Setup(Console& console, Env& env, std::filesystem::path start_dir);
+  // random is where the tags of students added from the student-list menu come from.
+  Setup(Console& console, Env& env, std::filesystem::path start_dir, Random& random);
 
   Settings settings;
   bool settings_read = false;
@@ -71,6 +73,7 @@ struct Setup {
 
   Console& console;
   Drives drives;
+  Random& random;
 
   // The directory entry of current_class (an empty one when there is none).
   const ClassEntry& current_entry() const;

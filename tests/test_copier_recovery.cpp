@@ -33,30 +33,64 @@ void fail_open(TestCopier& t, const std::string& pattern, int error_number) {
   t.env.add_fault({FakeOp::kOpen, 1, error_number, pattern});
 }
 
+// After a drive letter typed at a failed save: the whole save again, on the drive typed,
+// which is the data drive from now on.
+void saved_again_on_c(const TestCopier& t) {
+  EXPECT_TRUE(t.shows(12, 35, kBackupQuestion));
+  EXPECT_EQ(t.dir.read("C/GEOMETRY.42"), kAlgebraMain);
+  EXPECT_EQ(t.dir.read("C/GEOMETRY.42G"), kAlgebraGrades);
+  EXPECT_EQ(read_class_directory(t.dir.read("C/filename")).size(), 4u);
+  EXPECT_NE(t.dir.read("C/sets").find("\r\nA\r\nC\r\n"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(t.dir.path() / "B/GEOMETRY.42"));
+}
+
+void at_the_new_name_screen_with_the_class(const TestCopier& t) {
+  EXPECT_EQ(t.prompt_shown(), 0);
+  EXPECT_TRUE(t.copier->job.loaded);
+  EXPECT_EQ(t.copier->job.record.assignment_count, 2);
+  EXPECT_EQ(t.copier->job.teacher.teacher_name, "Dana Brooks");
+}
+
 const std::vector<Case>& cases() {
   static const std::vector<Case> kCases = {
+      {"settings, star", [](TestCopier& t) { fail_open(t, "sets", ENOMEDIUM); }, "",
+       kDiskNotReady, copier::kLocationReadSettings, "DISK NOT READY IN DRIVE ", "*",
+       [](const TestCopier& t) { EXPECT_TRUE(t.shows(7, 33, "CLASS COPIER")); }},
       {"class list, letter", [](TestCopier& t) { fail_open(t, "filename", ENOMEDIUM); }, "x",
        kDiskNotReady, copier::kLocationReadDirectory, "DISK NOT READY IN DRIVE B:", "B",
        [](const TestCopier& t) {
          EXPECT_TRUE(t.shows(2, 25, kCopierPrompt));
          EXPECT_EQ(t.copier->recovery.retry_point, RetryPoint::kClassSelection);
        }},
-      {"load, letter", [](TestCopier& t) { fail_open(t, "ALGEBRA.31G", EIO); }, "x1\r",
+      {"main file, letter", [](TestCopier& t) { fail_open(t, "ALGEBRA.31", ENOENT); }, "x1\r",
+       kFileNotFound, copier::kLocationReadMainFile, "FILE NOT FOUND IN DRIVE B:", "B",
+       at_the_new_name_screen_with_the_class},
+      {"grades file, letter", [](TestCopier& t) { fail_open(t, "ALGEBRA.31G", EIO); }, "x1\r",
        kDeviceIoError, copier::kLocationReadGradesFile, "DISK NOT READY IN DRIVE B:", "B",
+       at_the_new_name_screen_with_the_class},
+      {"teacher file, letter", [](TestCopier& t) { fail_open(t, "personal", EACCES); }, "x1\r",
+       kWriteProtected, copier::kLocationReadTeacherFile, "DISK IS WRITE PROTECTED ", "B",
+       at_the_new_name_screen_with_the_class},
+      {"save main file, letter", [](TestCopier& t) { fail_open(t, ".GEOMETRY.42.*", EROFS); },
+       kToTheSave, kWriteProtected, copier::kLocationWriteMainFile, "DISK IS WRITE PROTECTED ",
+       "C", saved_again_on_c},
+      {"save grades file, letter",
+       [](TestCopier& t) { fail_open(t, ".GEOMETRY.42G.*", ENOMEDIUM); }, kToTheSave,
+       kDiskNotReady, copier::kLocationWriteGradesFile, "DISK NOT READY IN DRIVE B:", "C",
+       saved_again_on_c},
+      {"save directory, letter", [](TestCopier& t) { fail_open(t, ".filename.*", EROFS); },
+       kToTheSave, kWriteProtected, copier::kLocationWriteDirectory, "DISK IS WRITE PROTECTED ",
+       "C", saved_again_on_c},
+      {"save settings, letter", [](TestCopier& t) { fail_open(t, ".sets.*", EROFS); },
+       kToTheSave, kWriteProtected, copier::kLocationWriteSettings, "DISK IS WRITE PROTECTED ",
+       "C", saved_again_on_c},
+      {"save teacher file, star", [](TestCopier& t) { fail_open(t, ".personal.*", ENOMEDIUM); },
+       kToTheSave, kDiskNotReady, copier::kLocationWriteTeacherFile,
+       "DISK NOT READY IN DRIVE B:", "*",
        [](const TestCopier& t) {
-         EXPECT_EQ(t.prompt_shown(), 0);
-         EXPECT_EQ(t.copier->job.record.assignment_count, 2);
-       }},
-      {"save, letter", [](TestCopier& t) { fail_open(t, ".GEOMETRY.42G.*", EROFS); }, kToTheSave,
-       kWriteProtected, copier::kLocationWriteGradesFile, "DISK IS WRITE PROTECTED ", "C",
-       [](const TestCopier& t) {
-         // The whole save again, on the drive typed, which is the data drive from now on.
-         EXPECT_TRUE(t.shows(12, 35, kBackupQuestion));
-         EXPECT_EQ(t.dir.read("C/GEOMETRY.42"), kAlgebraMain);
-         EXPECT_EQ(read_class_directory(t.dir.read("C/filename")).size(), 4u);
-         EXPECT_EQ(t.dir.read("C/sets").substr(0, 40), kSets.substr(0, 40));
-         EXPECT_NE(t.dir.read("C/sets").find("\r\nA\r\nC\r\n"), std::string::npos);
+         EXPECT_TRUE(t.shows(7, 33, "CLASS COPIER"));  // the start-up, `sets` read again
          EXPECT_FALSE(std::filesystem::exists(t.dir.path() / "B/GEOMETRY.42"));
+         EXPECT_EQ(t.dir.read("B/filename"), kDirectory);
        }},
       {"hand-over, letter", [](TestCopier& t) { t.env.exec_errno = ENOEXEC; }, "*",
        kFileNotFound, copier::kLocationStartMenuProgram, "FILE NOT FOUND IN DRIVE ", "A",
@@ -64,13 +98,6 @@ const std::vector<Case>& cases() {
          ASSERT_EQ(t.env.executed().size(), 2u);  // the failed start, then the one that went
          EXPECT_EQ(t.env.executed()[1], t.dir.path() / "programs/qv");
          EXPECT_EQ(t.copier->settings.program_drive, "A");
-       }},
-      {"save, star", [](TestCopier& t) { fail_open(t, ".personal.*", ENOMEDIUM); }, kToTheSave,
-       kDiskNotReady, copier::kLocationWriteTeacherFile, "DISK NOT READY IN DRIVE B:", "*",
-       [](const TestCopier& t) {
-         EXPECT_TRUE(t.shows(7, 33, "CLASS COPIER"));  // the start-up, `sets` read again
-         EXPECT_FALSE(std::filesystem::exists(t.dir.path() / "B/GEOMETRY.42"));
-         EXPECT_EQ(t.dir.read("B/filename"), kDirectory);
        }},
   };
   return kCases;

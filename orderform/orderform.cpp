@@ -56,7 +56,10 @@ void draw_screen(OrderForm& form) {
 
 OrderForm::OrderForm(Console& console_in, Env& env, std::filesystem::path start_dir,
                      Clock now_in)
-    : console(console_in), drives(start_dir, env), printer(start_dir, env), now(std::move(now_in)) {}
+    : console(console_in),
+      drives(start_dir, env),
+      printer(start_dir, env),
+      now(std::move(now_in)) {}
 
 void run_orderform(OrderForm& form) {
   form.printer.open();

@@ -15,8 +15,10 @@ TEST_F(Copier, OpeningScreen) {
   EXPECT_EQ(hc.console.char_at(1, 1), 201);  // the title logo
   EXPECT_TRUE(shows(7, 33, "CLASS COPIER"));
   EXPECT_TRUE(shows(10, 5, " This program is included so that you can copy class rosters to any "));
-  EXPECT_TRUE(shows(11, 5, " other class name.  Enter your class first using choice 1 from the TALLYMER"));
-  EXPECT_TRUE(shows(12, 5, " main menu (the first one when you load the QV program), then run this.    "));
+  EXPECT_TRUE(
+      shows(11, 5, " other class name.  Enter your class first using choice 1 from the TALLYMER"));
+  EXPECT_TRUE(
+      shows(12, 5, " main menu (the first one when you load the QV program), then run this.    "));
   EXPECT_EQ(hc.row(13), std::string(80, ' '));
   EXPECT_TRUE(shows(14, 5, "                               Any key continues. <*> exit."));
   EXPECT_EQ(hc.console.cell(7, 33).attr, make_attr(kText, kWindowBg));

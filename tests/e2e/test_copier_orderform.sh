@@ -81,11 +81,12 @@ one_form=$(wc -c <"$disk/LPT1")
 [ "$one_form" -gt 0 ] || fail "no form was printed"
 grep -qF "(Fold in)" "$disk/LPT1" || fail "the printed form has no (Fold in) rule"
 e2e_keys suite x
-for ((i = 0; i < 50; i++)); do [ "$(wc -c <"$disk/LPT1")" -gt "$one_form" ] && break; sleep 0.1; done
-[ "$(wc -c <"$disk/LPT1")" = $((2 * one_form)) ] || fail "the second key did not print one more form"
+printed() { wc -c <"$disk/LPT1"; }
+for ((i = 0; i < 50; i++)); do [ "$(printed)" -gt "$one_form" ] && break; sleep 0.1; done
+[ "$(printed)" = $((2 * one_form)) ] || fail "the second key did not print one more form"
 e2e_keys suite '*'
 e2e_wait_for suite "<1>  SET UP A CLASS OR A NEW TERM"
-[ "$(wc -c <"$disk/LPT1")" = $((2 * one_form)) ] || fail "\"*\" printed something"
+[ "$(printed)" = $((2 * one_form)) ] || fail "\"*\" printed something"
 e2e_keys suite '*'
 code=$(e2e_wait_exit suite) || fail "$code"
 [ "$code" = 0 ] || fail "qv ended with exit code $code"
@@ -99,7 +100,7 @@ SCRIPT
 e2e_start nosets "$disk" bash "$disk/run-orderform.sh"
 code=$(e2e_wait_exit nosets) || fail "$code"
 [ "$code" != 0 ] || fail "orderform ended with exit code 0 after a failure"
-e2e_screen nosets | grep -qF "Runtime error 53" || { e2e_screen nosets; fail "no runtime error shown"; }
+e2e_screen nosets | grep -qF "Runtime error 53" || fail "no runtime error shown"
 grep -qw -- "-echo" "$disk/stty-after.txt" && fail "the terminal was left without echo"
 grep -qw -- "-icanon" "$disk/stty-after.txt" && fail "the terminal was left in raw mode"
 echo "PASS"

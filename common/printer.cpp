@@ -52,6 +52,10 @@ Printer& Printer::operator=(Printer&& other) noexcept {
   return *this;
 }
 
+void Printer::open() {
+  if (fd_ < 0) open_channel();
+}
+
 void Printer::close() {
   if (fd_ >= 0) env_->close(std::exchange(fd_, -1));
 }

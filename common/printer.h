@@ -31,6 +31,9 @@ class Printer {
   // the printer took no bytes for the stall limit. After a failure the next send opens the
   // channel again.
   void send(std::string_view bytes);
+  // Opens the channel now, for a program that holds the printer from its start; fails as
+  // send does.
+  void open();
   void close();
 
  private:

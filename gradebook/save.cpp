@@ -1,6 +1,7 @@
 // Saving the class: the write pass to the data drive, any number of backup passes, and
 // closing the class afterwards.
 #include "common/class_save.h"
+#include "common/save_screens.h"
 #include "common/screen.h"
 #include "gradebook/io.h"
 #include "gradebook/operations.h"
@@ -17,10 +18,8 @@ constexpr ClassSaveLocations kSaveLocations{kLocationWriteMainFile, kLocationWri
 // a failure or a crash either all of them are new or all are as they were. A pass counts
 // once its set is in place.
 void write_pass(Gradebook& gb) {
-  Console& con = gb.console;
-  new_screen(con, kBrightWhite, kGreen);
-  con.print_at(10, 30, "WAIT A MOMENT - SAVING ...");
-  con.refresh();  // shown while the files are written
+  draw_saving_screen(gb.console);
+  gb.console.refresh();  // shown while the files are written
 
   const OpenClass& open = gb.open_class;
   write_data_files(gb, class_save_files({open.current_entry(), open.record, open.teacher,
@@ -38,20 +37,9 @@ Step<Gradebook> save(Gradebook& gb) {
   gb.console.disarm_traps();  // no function key may break into the writing
   write_pass(gb);
 
-  Console& con = gb.console;
-  for (;;) {
-    clear_and_title(con);
-    con.print_at(12, 35, "BACKUP COPY? Y/N");
-    const Key answer = wait_key(con);
-    if (answer == "Y") {
-      con.print_at(12, 20, "INSERT BACKUP DISK AND ENTER DRIVE (A-G)");
-      gb.run.data_drive = wait_key(con) + ":";  // a failure message then names this drive
-      write_pass(gb);
-    } else if (answer == "N") {
-      gb.run.skip_title = true;
-      return close_class(gb);
-    }
-  }
+  offer_backup_copies(gb.console, gb.run.data_drive, [&gb] { write_pass(gb); });
+  gb.run.skip_title = true;
+  return close_class(gb);
 }
 
 Step<Gradebook> close_class(Gradebook& gb) {

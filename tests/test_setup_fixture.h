@@ -89,6 +89,13 @@ struct TestSetup {
   std::string text_at(int row, int col, std::size_t length) const {
     return hc.text_at(row, col, length);
   }
+  // Whether the screen shows the text at row, col (the failure names what it shows there).
+  ::testing::AssertionResult shows(int row, int col, const std::string& text) const {
+    const std::string there = text_at(row, col, text.size());
+    if (there == text) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "row " << row << ", column " << col << " shows \""
+                                         << there << "\"";
+  }
 
   ScratchDir dir;
   FakeEnv env;

@@ -43,7 +43,8 @@ bool ask_minimum(Setup& setup, int letter) {
     return false;
   }
   setup.record.letter_minimum[letter] = stored;
-  con.print_at(row, 40, std::string(kScreenCols - 40, ' '));  // the stored value replaces the typing
+  // The stored value takes the place of what was typed.
+  con.print_at(row, 40, std::string(kScreenCols - 40, ' '));
   con.print_at(row, 42, number_text(stored));
   return true;
 }

@@ -52,12 +52,13 @@ void save_class(Setup& setup) {
   con.refresh();  // shown while the files are written
 
   const ClassEntry& entry = saved.entry;
+  constexpr FileLayout kLayout = FileLayout::kSetup;
   const std::vector<FileInSet> files = {
-      {data_file_name(setup, "FILENAME"), class_directory_text(saved.directory, FileLayout::kSetup)},
+      {data_file_name(setup, "FILENAME"), class_directory_text(saved.directory, kLayout)},
       {data_file_name(setup, main_file_name(entry.class_key, entry.class_term)),
-       main_file_text(setup.record, FileLayout::kSetup)},
-      {data_file_name(setup, grades_file_name(entry.class_key, entry.class_term, FileLayout::kSetup)),
-       grades_file_text(setup.record, FileLayout::kSetup)},
+       main_file_text(setup.record, kLayout)},
+      {data_file_name(setup, grades_file_name(entry.class_key, entry.class_term, kLayout)),
+       grades_file_text(setup.record, kLayout)},
       {data_file_name(setup, "sets"), settings_file_text(setup.settings)},
       {data_file_name(setup, "personal"), personal_bytes(setup)},
   };

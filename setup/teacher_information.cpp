@@ -31,7 +31,9 @@ Step<Setup> teacher_information(Setup& setup) {
   use_data_drive(setup);
   const std::string personal = data_file_name(setup, "personal");
   TeacherInfo info;  // a disk without `personal` shows the defaults; a save creates it
-  if (setup.drives.file_exists(personal)) info = read_teacher_file(setup.drives.read_file(personal));
+  if (setup.drives.file_exists(personal)) {
+    info = read_teacher_file(setup.drives.read_file(personal));
+  }
   setup.teacher = info;
 
   con.print_at(8, 27, shown_teacher_name(info));

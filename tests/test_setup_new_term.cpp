@@ -33,7 +33,8 @@ TEST_F(ClassLoad, AClassWithoutAFirstNameGoesBackToTheClassList) {
   dir.write("B/HIST.52", " 1 , 1 , 0 , 0 , 0 , 0 , 0 , 89.5 , 79.5 , 69.5 , 59.5 \r\n \r\n");
   type("32\r");
   run();
-  EXPECT_TRUE(shows(15, 1, "    Incorrect title, or you have a disk problem. <Enter> to continue."));
+  EXPECT_TRUE(
+      shows(15, 1, "    Incorrect title, or you have a disk problem. <Enter> to continue."));
   EXPECT_EQ(attr(15, 5), make_attr(setup::kBlack, setup::kWhite));
   EXPECT_EQ(hc.console.border(), setup::kBrightGreen & 7);  // a border takes colours 0-7
   type("\r");
@@ -97,6 +98,20 @@ TEST_F(NewTerm, ATermInUseOrOneThatCannotNameAFileIsRefused) {
     t.run_from(&setup::new_term_screen);
     EXPECT_EQ(t.setup->directory.back(), (ClassEntry{"MATH.3", "3"}));
   }
+}
+
+TEST_F(NewTerm, AFullDirectoryTakesNoNewTermButTheClassCanBeCorrected) {
+  std::string directory = " 100 \r\nMATH.3,1\r\n";
+  for (int i = 2; i <= 100; ++i) directory += "C" + std::to_string(i) + ".1,1\r\n";
+  dir.write("B/FILENAME", directory);
+  type("21\r2");
+  run();
+  EXPECT_TRUE(shows(14, 13, " THE DISK HOLDS 100 CLASSES: <ENTER> TO CORRECT THIS TERM"));
+  EXPECT_EQ(setup->directory.size(), 100u);
+  type("\r");
+  run_from(&setup::new_term_screen);
+  EXPECT_EQ(setup->setup_mode, SetupMode::kExistingClass);
+  EXPECT_TRUE(shows(12, 26, "ARE GRADE MINIMUM VALUES CORRECT? Y/N"));
 }
 
 TEST_F(LetterMinimums, WholeNumbersAreStoredHalfAPointLowerAndFractionsAsTyped) {

@@ -145,6 +145,15 @@ TEST_F(GradeEntry, ExtraCreditAssignment) {
   EXPECT_EQ(hc.row(20), std::string(80, ' '));
 }
 
+TEST_F(GradeEntry, ExtraCreditCodeAsSaved) {
+  type("X1" "Bonus\r" "A" "5\r" "3\r" " " "x");
+  press(function_key(10));
+  type("N");
+  run_from(&grade_entry);
+  const std::string grades = dir.read("B/ALGEBRA.31G");
+  EXPECT_EQ(grades.substr(grades.find("Extra")), "Extra 1. Homework, Bonus\r\n 3\r\n5\r\n3\r\n");
+}
+
 TEST_F(GradeEntry, CountingAgainMakesASecondIdenticalAssignment) {
   type("2" "Test 2\r" "A" "O" "T" " " "+" "\r");
   run_from(&grade_entry);

@@ -324,6 +324,10 @@ TEST_F(GradeEntry, APrinterFailureAtAHardCopyLosesNoGrade) {
   EXPECT_EQ(hc.text_at(1, 25, 8), " 25  20 ");
   EXPECT_EQ(grade(1, 3), "85");
   EXPECT_EQ(record().pending_assignment_count, 3);
+  type("*");  // back to the main menu, nothing reloaded
+  answer_failure();
+  EXPECT_EQ(hc.text_at(5, 24, 29), " CHOOSE ANY OF THE FOLLOWING ");
+  EXPECT_EQ(grade(1, 3), "85");
 }
 
 TEST_F(GradeEntry, AlphabeticalScreen) {

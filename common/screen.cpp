@@ -25,6 +25,10 @@ std::string repeated(int count, char ch) {
 
 void clear_and_title(Console& console) {
   console.cls();
+  draw_title_logo(console);
+}
+
+void draw_title_logo(Console& console) {
   // A ledger with a tab in its top right corner, 13 columns wide, in double lines only:
   //   ╔══════════╦╗
   //   ╠══════════╝║
@@ -51,8 +55,10 @@ void draw_window(Console& console, int top, int left, int height, int width) {
   console.print_at(top + height + 1, left + 2, repeated(width, kFullBlock));
 }
 
-Key wait_key(Console& console) {
-  Key key = console.read_key();
+Key wait_key(Console& console) { return upper_cased_key(console.read_key()); }
+
+Key upper_cased_key(Key key) {
+  if (key.empty()) return key;
   const auto first = static_cast<unsigned char>(key[0]);
   // Arithmetic upper-casing: every first-character code above 96 drops by 32. Keys without a
   // character start with the zero character and so are never changed.

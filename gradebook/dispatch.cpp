@@ -22,7 +22,7 @@ struct KeyAction {
 const std::vector<KeyAction>& key_actions() {
   static const std::vector<KeyAction> actions = {
     {function_key(1), kOperationClassRoll, &not_available},    // class roll
-    {function_key(2), kOperationGradeEntry, &not_available},   // grade entry
+    {function_key(2), kOperationGradeEntry, &grade_entry},
     {function_key(3), kOperationViewGrades, &not_available},   // view, print or change grades
     {function_key(4), kUnchanged, &assignment_table},
     {function_key(5), kOperationReports, &not_available},      // summary and progress reports
@@ -44,11 +44,11 @@ struct ResumePoint {
 
 const ResumePoint kResumePoints[] = {
     {kOperationClassRoll, &not_available},         // the class roll from its start
-    {kOperationGradeEntryResume, &not_available},  // grade entry of the same assignment
+    {kOperationGradeEntryResume, &grade_entry_resume},
     {kOperationViewGrades, &not_available},        // the view of the chosen category
     {kOperationMainMenu, &main_menu},
     {kOperationReports, &not_available},           // averages, then the class summary
-    {kOperationGradeEntry, &not_available},        // grade entry from its start
+    {kOperationGradeEntry, &grade_entry},
     {kOperationClassRollListing, &not_available},  // the listing, without the printer question
 };
 

@@ -233,7 +233,7 @@ SetupContinuation recover_setup(Console& console, SetupRecoveryState& state,
   if (key == "*") return SetupContinuation::kSetupMenu;
   drive_prefix = (is_letter(key) ? key : Key("A")) + ":";
   clear_and_title(console);
-  return SetupContinuation::kSetupMenu;
+  return SetupContinuation::kDriveTyped;
 }
 
 }  // namespace tally

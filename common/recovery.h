@@ -50,10 +50,14 @@ struct SetupRecoveryState {
   bool escape_allowed = false;     // setup's roster_menu_active: on at the student list
 };
 
-enum class SetupContinuation { kSetupMenu, kStudentListResume };
+enum class SetupContinuation {
+  kSetupMenu,
+  kStudentListResume,
+  kDriveTyped,  // a drive was typed: the program goes on where the new drive can be used
+};
 
 // drive_prefix is setup's data drive prefix ("B:"), changed by a typed drive letter (any key
-// that is not a letter gives "A:"). Drawn in the current colours. The key that answers the
+// that is not a letter gives "A:"; either way kDriveTyped). Drawn in the current colours. The key that answers the
 // prompt is taken as typed, typed-ahead keys included; only a program error empties the
 // type-ahead before its wait.
 SetupContinuation recover_setup(Console& console, SetupRecoveryState& state,

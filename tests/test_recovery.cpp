@@ -338,14 +338,14 @@ TEST(SetupRecovery, KeyChoosesWhereToGoOn) {
       {"@", true, SetupContinuation::kSetupMenu, "B:"},
       {"*", true, SetupContinuation::kStudentListResume, "B:"},
       {"*", false, SetupContinuation::kSetupMenu, "B:"},
-      {"@", false, SetupContinuation::kSetupMenu, "A:"},
-      {"c", true, SetupContinuation::kSetupMenu, "c:"},
-      {"D", false, SetupContinuation::kSetupMenu, "D:"},
-      {"z", false, SetupContinuation::kSetupMenu, "z:"},
-      {"\r", false, SetupContinuation::kSetupMenu, "A:"},
-      {"1", false, SetupContinuation::kSetupMenu, "A:"},
-      {"[", false, SetupContinuation::kSetupMenu, "A:"},
-      {function_key(1), false, SetupContinuation::kSetupMenu, "A:"},
+      {"@", false, SetupContinuation::kDriveTyped, "A:"},
+      {"c", true, SetupContinuation::kDriveTyped, "c:"},
+      {"D", false, SetupContinuation::kDriveTyped, "D:"},
+      {"z", false, SetupContinuation::kDriveTyped, "z:"},
+      {"\r", false, SetupContinuation::kDriveTyped, "A:"},
+      {"1", false, SetupContinuation::kDriveTyped, "A:"},
+      {"[", false, SetupContinuation::kDriveTyped, "A:"},
+      {function_key(1), false, SetupContinuation::kDriveTyped, "A:"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key + (c.escape_allowed ? " with escape" : ""));
@@ -393,7 +393,7 @@ TEST(SetupRecovery, APromptTakesAKeyTypedAheadUnchanged) {
   h.backend.type_ahead("e");
   h.backend.script_text("*");
   EXPECT_EQ(recover_setup(h.console, state, prefix, Failure(71, "")),
-            SetupContinuation::kSetupMenu);
+            SetupContinuation::kDriveTyped);
   EXPECT_EQ(prefix, "e:");
   EXPECT_EQ(h.backend.keys_left(), 1u);
 }

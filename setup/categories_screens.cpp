@@ -45,9 +45,11 @@ void ask_noncounting(Console& con, ClassRecord& record, int c) {
 
 }  // namespace
 
-bool wants_category_changes(Console& con, const ScreenColors& colors, const ClassRecord& record) {
+bool wants_category_changes(Setup& setup) {
+  Console& con = setup.console;
+  ClassRecord& record = setup.record;
   if (record.category_count <= 0) return true;
-  new_screen(con, colors.text, colors.window_background);
+  new_screen(con, setup.text(), setup.background());
   con.print_line_at(4, 1, "        CATAGORIES ALREADY SELECTED.");
   con.print(kRule);
   con.new_line();
@@ -61,8 +63,10 @@ bool wants_category_changes(Console& con, const ScreenColors& colors, const Clas
   return key == "Y" || key == "y";
 }
 
-CategoryEntryEnd enter_categories(Console& con, const ScreenColors& colors, ClassRecord& record) {
-  new_screen(con, colors.text, colors.window_background);
+CategoryEntryEnd enter_categories(Setup& setup) {
+  Console& con = setup.console;
+  ClassRecord& record = setup.record;
+  new_screen(con, setup.text(), setup.background());
   con.print_at(4, 1, "        You may enter up to seven grade catagories.");
   con.print_at(5, 1, "         I. E. Daily assignments, Quizzes, Tests...");
   con.print_at(6, 1,

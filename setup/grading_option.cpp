@@ -50,9 +50,10 @@ void print_row(Console& con, const std::string& text) {
   con.new_line();
 }
 
-void show_option_screen(Console& con, const ScreenColors& colors, int option) {
+void show_option_screen(Setup& setup, int option) {
+  Console& con = setup.console;
   const OptionScreen& screen = kOptionScreens[option - 1];
-  new_screen(con, colors.text, colors.window_background);
+  new_screen(con, setup.text(), setup.background());
   con.print_line_at(8, 32, "GRADING OPTION " + std::to_string(option));
   con.new_line();
   print_row(con, kRule);
@@ -69,12 +70,13 @@ void show_option_screen(Console& con, const ScreenColors& colors, int option) {
 
 }  // namespace
 
-OptionStepEnd grading_option_step(Console& con, const ScreenColors& colors,
-                                  const ClassRecord& record, bool always_choose) {
+OptionStepEnd grading_option_step(Setup& setup, bool always_choose) {
+  Console& con = setup.console;
+  ClassRecord& record = setup.record;
   if (always_choose || record.grading_option < 1 || record.grading_option > 4) {
     return OptionStepEnd::kOptionScreens;
   }
-  new_screen(con, colors.text, colors.window_background);
+  new_screen(con, setup.text(), setup.background());
   con.print_line_at(4, 1, "             You have selected option  " +
                               std::to_string(record.grading_option));
   print_row(con, kRule);
@@ -87,10 +89,11 @@ OptionStepEnd grading_option_step(Console& con, const ScreenColors& colors,
   return OptionStepEnd::kOptionScreens;
 }
 
-OptionScreensEnd choose_grading_option(Console& con, const ScreenColors& colors,
-                                       ClassRecord& record) {
+OptionScreensEnd choose_grading_option(Setup& setup) {
+  Console& con = setup.console;
+  ClassRecord& record = setup.record;
   for (int option = 1;; option = option % 4 + 1) {
-    show_option_screen(con, colors, option);
+    show_option_screen(setup, option);
     const Key key = con.read_key();
     if (key == "*") return OptionScreensEnd::kCategoryEntry;
     if (key != std::to_string(option)) continue;

@@ -2,8 +2,7 @@
 // The grading option of a class: the "You have selected option" step and the four option
 // screens.
 #include "common/class_record.h"
-#include "common/console.h"
-#include "common/settings.h"
+#include "setup/setup.h"
 
 namespace tally::setup {
 
@@ -15,8 +14,7 @@ enum class OptionStepEnd {
 
 // "You have selected option": shown only for a class that has an option and is not a new
 // class added to a disk with classes (always_choose); the others go to the option screens.
-OptionStepEnd grading_option_step(Console& console, const ScreenColors& colors,
-                                  const ClassRecord& record, bool always_choose);
+OptionStepEnd grading_option_step(Setup& setup, bool always_choose);
 
 enum class OptionScreensEnd {
   kCategoryEntry,    // "*"
@@ -26,7 +24,6 @@ enum class OptionScreensEnd {
 
 // The option screens in their cycle 1, 2, 3, 4, 1, ...; the key is read without discarding
 // keys typed ahead. The chosen option's digit sets grading_option.
-OptionScreensEnd choose_grading_option(Console& console, const ScreenColors& colors,
-                                       ClassRecord& record);
+OptionScreensEnd choose_grading_option(Setup& setup);
 
 }  // namespace tally::setup

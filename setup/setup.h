@@ -6,6 +6,7 @@
 // The program is a chain of steps on the suite's program loop (common/program_loop.h);
 // operations.h lists them and run_loop.cpp gives the loop the recovery.
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "common/env.h"
 #include "common/failure.h"
 #include "common/program_loop.h"
+#include "common/random.h"
 #include "common/recovery.h"
 #include "common/settings.h"
 #include "common/teacher_file.h"
@@ -44,6 +46,9 @@ constexpr int kBrightWhite = 15;
 // The most students setup takes into a class.
 constexpr int kSetupMaxStudents = 90;
 
+// Shows the screen and waits long enough to read a message on it.
+void pause_to_read(Console& console);
+
 struct Setup {
   Setup(Console& console, Env& env, std::filesystem::path start_dir);
 
@@ -65,6 +70,12 @@ struct Setup {
   // Held once read or typed at the teacher screen; a save writes `personal` from it, or,
   // while none is held, writes back what the disk has.
   std::optional<TeacherInfo> teacher;
+
+  // Student entry: the source of a new student's tag, and the pause that lets a message be
+  // read (tests put a fixed sequence and no wait in their place).
+  SystemRandom system_random;
+  Random* random = &system_random;
+  std::function<void(Console&)> pause = pause_to_read;
 
   std::optional<Failure> failure;  // held by the program loop until the recovery answers it
   bool started = false;            // the first start-up has been run

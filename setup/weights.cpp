@@ -32,8 +32,10 @@ struct WeightPass {
   Key answer;
 };
 
-WeightPass weight_pass(Console& con, const ScreenColors& colors, const ClassRecord& record) {
-  new_screen(con, colors.text, colors.window_background);
+WeightPass weight_pass(Setup& setup) {
+  Console& con = setup.console;
+  ClassRecord& record = setup.record;
+  new_screen(con, setup.text(), setup.background());
   con.locate(5, 1);
   print_row(con, kRule);
   con.new_line();
@@ -62,12 +64,14 @@ WeightPass weight_pass(Console& con, const ScreenColors& colors, const ClassReco
 
 }  // namespace
 
-WeightsEnd review_weights(Console& con, const ScreenColors& colors, ClassRecord& record) {
+WeightsEnd review_weights(Setup& setup) {
+  Console& con = setup.console;
+  ClassRecord& record = setup.record;
   if (counted_categories(record) <= 1) {
     store_equal_weights(record);
     return WeightsEnd::kEndOfCategories;
   }
-  new_screen(con, colors.text, colors.window_background);
+  new_screen(con, setup.text(), setup.background());
   con.print_at(5, 17, "ARE RELATIVE WEIGHTS LISTED BELOW OKAY? Y/N.");
   con.print_at(7, 35, "<*> TO GO BACK");
   for (int c = 1; c <= counted_categories(record); ++c) {
@@ -80,12 +84,14 @@ WeightsEnd review_weights(Console& con, const ScreenColors& colors, ClassRecord&
   return WeightsEnd::kEqualWeights;
 }
 
-WeightsEnd ask_weights(Console& con, const ScreenColors& colors, ClassRecord& record) {
+WeightsEnd ask_weights(Setup& setup) {
+  Console& con = setup.console;
+  ClassRecord& record = setup.record;
   if (counted_categories(record) <= 1) {
     store_equal_weights(record);
     return WeightsEnd::kEndOfCategories;
   }
-  new_screen(con, colors.text, colors.window_background);
+  new_screen(con, setup.text(), setup.background());
   con.print_at(10, 20, "Are all categories are to be weighted equally? Y/N.");
   con.print_at(12, 35, "<*> TO GO BACK");
   const Key key = con.read_key();
@@ -94,13 +100,15 @@ WeightsEnd ask_weights(Console& con, const ScreenColors& colors, ClassRecord& re
     store_equal_weights(record);
     return WeightsEnd::kEndOfCategories;
   }
-  enter_weights(con, colors, record);
+  enter_weights(setup);
   return WeightsEnd::kEndOfCategories;
 }
 
-void enter_weights(Console& con, const ScreenColors& colors, ClassRecord& record) {
+void enter_weights(Setup& setup) {
+  Console& con = setup.console;
+  ClassRecord& record = setup.record;
   for (;;) {
-    const WeightPass pass = weight_pass(con, colors, record);
+    const WeightPass pass = weight_pass(setup);
     if (is_back(pass.answer)) continue;  // the pass is dropped, its sum with it
     if (store_relative_weights(record, pass.weights)) return;
     con.beep();

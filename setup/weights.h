@@ -2,8 +2,7 @@
 // The weight screens of options 3 and 4: the review of the stored weights, the equal-weights
 // question and the weight entry.
 #include "common/class_record.h"
-#include "common/console.h"
-#include "common/settings.h"
+#include "setup/setup.h"
 
 namespace tally::setup {
 
@@ -16,14 +15,14 @@ enum class WeightsEnd {
 // "ARE RELATIVE WEIGHTS LISTED BELOW OKAY?": kEndOfCategories for "Y", kEqualWeights for any
 // other key but "*" and "8". A class of one category has nothing to weigh: its weight
 // becomes 1 and no screen is shown.
-WeightsEnd review_weights(Console& console, const ScreenColors& colors, ClassRecord& record);
+WeightsEnd review_weights(Setup& setup);
 
 // "Are all categories are to be weighted equally?", then for any other answer the weight
 // entry. A class of one category: weight 1, no screen.
-WeightsEnd ask_weights(Console& console, const ScreenColors& colors, ClassRecord& record);
+WeightsEnd ask_weights(Setup& setup);
 
 // The weight entry, shown again after "*" or "8" and after a pass with nothing to divide by;
 // it ends when a pass is stored.
-void enter_weights(Console& console, const ScreenColors& colors, ClassRecord& record);
+void enter_weights(Setup& setup);
 
 }  // namespace tally::setup

@@ -2,8 +2,8 @@
 
 namespace tally::setup {
 
-Setup::Setup(Console& console_in, Env& env, std::filesystem::path start_dir)
-    : console(console_in), drives(std::move(start_dir), env) {}
+Setup::Setup(Console& console_in, Env& env, std::filesystem::path start_dir, Random& random_in)
+    : console(console_in), drives(std::move(start_dir), env), random(random_in) {}
 
 const ClassEntry& Setup::current_entry() const {
   static const ClassEntry kNone;

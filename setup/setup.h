@@ -50,7 +50,8 @@ constexpr int kSetupMaxStudents = 90;
 void pause_to_read(Console& console);
 
 struct Setup {
-  Setup(Console& console, Env& env, std::filesystem::path start_dir);
+  // random is where the tags of students added from the student-list menu come from.
+  Setup(Console& console, Env& env, std::filesystem::path start_dir, Random& random);
 
   Settings settings;
   bool settings_read = false;
@@ -82,6 +83,7 @@ struct Setup {
 
   Console& console;
   Drives drives;
+  Random& random;
 
   // The directory entry of current_class (an empty one when there is none).
   const ClassEntry& current_entry() const;

@@ -11,6 +11,7 @@
 #include "setup/operations.h"
 #include "setup/setup.h"
 #include "support/fake_env.h"
+#include "support/sequence_random.h"
 #include "support/test_support.h"
 
 namespace tally::testing {
@@ -69,7 +70,7 @@ struct TestSetup {
   TestSetup() {
     write_setup_test_disk(dir);
     env.program_dir = dir.path() / "programs";
-    setup = std::make_unique<setup::Setup>(hc.console, env, dir.path());
+    setup = std::make_unique<setup::Setup>(hc.console, env, dir.path(), random);
   }
 
   // Keys typed one by one; "\r" is Enter. Setup empties the type-ahead before each key
@@ -92,6 +93,8 @@ struct TestSetup {
   ScratchDir dir;
   FakeEnv env;
   HeadlessConsole hc;
+  // Tags of added students: "ABC", then "DEF", and so on.
+  SequenceRandom random{{0.0, 0.04, 0.08, 0.12, 0.16, 0.2}};
   std::unique_ptr<setup::Setup> setup;
 };
 

@@ -72,10 +72,7 @@ struct Setup {
   // while none is held, writes back what the disk has.
   std::optional<TeacherInfo> teacher;
 
-  // Student entry: the source of a new student's tag, and the pause that lets a message be
-  // read (tests put a fixed sequence and no wait in their place).
-  SystemRandom system_random;
-  Random* random = &system_random;
+  // The pause that lets a message be read (tests put one without a wait in its place).
   std::function<void(Console&)> pause = pause_to_read;
 
   std::optional<Failure> failure;  // held by the program loop until the recovery answers it

@@ -46,7 +46,7 @@ Step<Setup> add_one_student(Setup& setup) {
   con.new_line();
   con.print("    Enter ID or phone number.              ");
   student.id = con.read_line();
-  add_student(record, student, *setup.random);
+  add_student(record, student, setup.random);
   return {&student_list_menu};
 }
 

@@ -54,6 +54,8 @@ Step<Setup> add_one_student(Setup& setup);
 Step<Setup> teacher_information(Setup& setup);
 
 // Saving the class in memory: the directory, its two class files, `sets` and `personal`.
+// Nothing is saved when there is no class to save (the directory holds no entry for it).
+void save_class(Setup& setup);
 Step<Setup> save_then_student_list(Setup& setup);  // student-list menu "5"
 Step<Setup> save_then_setup_menu(Setup& setup);    // student-list menu "6"
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/class_directory.h"
@@ -92,5 +93,16 @@ struct Setup {
   int highlight() const { return screen_colors(settings).hint; }
   int second_highlight() const { return screen_colors(settings).highlight; }
 };
+
+// Every operation that reaches the data disk starts from the data drive of the settings.
+void use_data_drive(Setup& setup);
+// A file of the data drive ("personal" -> "B:personal").
+std::string data_file_name(const Setup& setup, std::string_view name);
+std::string read_data_file(const Setup& setup, std::string_view name);
+
+// The class line of the new-class screens: "ALGEBRA., PERIOD 3, TERM 1".
+std::string class_heading(const ClassEntry& entry);
+// The class line of the loading and new-term screens: "ALGEBRA., Period 3, Term 1".
+std::string class_title(const ClassEntry& entry);
 
 }  // namespace tally::setup

@@ -15,7 +15,7 @@ Step<Setup> start_up(Setup& setup) {
   setup.console.beep();
   setup.settings = parse_settings(setup.drives.read_file("sets"));
   setup.settings_read = true;
-  setup.drive_prefix = setup.settings.data_drive_letter + ":";
+  use_data_drive(setup);
   setup.console.color(setup.text(), setup.background());
   return {&setup_menu};
 }

@@ -32,8 +32,8 @@ inline const std::string kMathMain =
     " \r\n"
     "ADAMS, JOHN\r\n 9 \r\n20411\r\n \r\nKQW\r\n"
     "BAKER, MARIA\r\n 10 \r\n20417\r\nA\r\nTRB\r\n"
-    " .6          Homework\r\n"
-    " .4          Tests\r\n";
+    " .6           Homework\r\n"
+    " .4           Tests\r\n";
 inline const std::string kMathGrades =
     "Homework 1  09-05\r\n1\r\n95\r\nm-\r\n"
     "Test 1, chapter 2\r\n2\r\n88\r\nnw\r\n";
@@ -43,7 +43,7 @@ inline const std::string kHistMain =
     " 1 , 1 , 1 , 0 , 0 , 0 , 0 , 91.5 , 80.5 , 70.5 , 60.5 \r\n"
     " \r\n"
     "LOPEZ, ISABELLA\r\n 11 \r\n30102\r\n \r\nHVA\r\n"
-    " 1           Reading\r\n";
+    " 1            Reading\r\n";
 
 inline const std::string kSetupPersonal =
     "Dana Brooks\r\nLincoln High School, Springfield\r\n555-0142\r\n";
@@ -88,6 +88,13 @@ struct TestSetup {
   std::uint8_t attr(int row, int col) const { return hc.console.cell(row, col).attr; }
   std::string text_at(int row, int col, std::size_t length) const {
     return hc.text_at(row, col, length);
+  }
+  // Whether the screen shows the text at row, col (the failure names what it shows there).
+  ::testing::AssertionResult shows(int row, int col, const std::string& text) const {
+    const std::string there = text_at(row, col, text.size());
+    if (there == text) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "row " << row << ", column " << col << " shows \""
+                                         << there << "\"";
   }
 
   ScratchDir dir;

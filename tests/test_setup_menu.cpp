@@ -61,6 +61,23 @@ TEST_F(SetupMenu, AFailedStartOfQvAsksForTheProgramDiskAndRetriesOnTheTypedDrive
   EXPECT_EQ(env.executed().size(), 1u);
 }
 
+// Away from the student list, a drive typed at the recovery prompt becomes the data drive and
+// setup goes on at its menu.
+TEST_F(SetupMenu, ADriveTypedAtTheRecoveryBecomesTheDataDrive) {
+  std::filesystem::rename(dir.path() / "B", dir.path() / "C");
+  std::filesystem::create_directory(dir.path() / "B");
+  type("3");
+  run();
+  EXPECT_TRUE(shows(8, 28, "FILE NOT FOUND IN DRIVE B:"));
+  type("c");
+  answer_failure();
+  EXPECT_EQ(setup->settings.data_drive_letter, "c");
+  EXPECT_TRUE(shows(5, 20, "1.  Initialize a new class"));
+  type("3");
+  run_from(&setup::setup_menu);
+  EXPECT_TRUE(shows(5, 1, " 1 . PERIOD 3 MATH., TERM 1 "));
+}
+
 TEST_F(SetupMenu, AMissingSetsIsAskedForAgainUntilItIsThere) {
   std::filesystem::rename(dir.path() / "sets", dir.path() / "sets.away");
   EXPECT_EQ(run(), kExitInputEnded);

@@ -1,0 +1,61 @@
+// Menu choice 4: the teacher's name, school and phone.
+#include <string>
+
+#include "test_setup_fixture.h"
+
+namespace tally::testing {
+namespace {
+
+using TeacherInformation = SetupTest;
+
+TEST_F(TeacherInformation, ShowsWhatPersonalHoldsAndYesWritesNothing) {
+  type("4");
+  run();
+  EXPECT_TRUE(shows(5, 22, "Teacher's name, school and phone do not"));
+  EXPECT_TRUE(shows(8, 27, "Dana Brooks"));
+  EXPECT_TRUE(shows(10, 27, "Lincoln High School, Springfield"));
+  EXPECT_TRUE(shows(12, 27, "555-0142"));
+  EXPECT_TRUE(shows(14, 27, "Is this correct? Y/N."));
+  EXPECT_EQ(attr(14, 27), make_attr(kSetupHighlight, kSetupBg));
+  const int writes = env.calls(FakeOp::kWrite);
+  type("y");
+  run_from(&setup::teacher_information);
+  EXPECT_TRUE(shows(5, 20, "1.  Initialize a new class"));
+  EXPECT_EQ(env.calls(FakeOp::kWrite), writes);
+}
+
+// A typed line replaces a value only when it sorts after "0".
+TEST_F(TeacherInformation, TypedLinesReplaceOnlyWhenTheySortAfterZero) {
+  type("4n\rRiverside Middle\r(555) 555-0100\r\r");
+  run();
+  EXPECT_EQ(dir.read("B/personal"),
+            "Dana Brooks\r\nRiverside Middle\r\n555-0142\r\n");
+  EXPECT_TRUE(shows(5, 20, "1.  Initialize a new class"));
+
+  type("4n Pat Lee\r\r555-555-0100\r\r");
+  run_from(&setup::setup_menu);
+  EXPECT_EQ(dir.read("B/personal"), "Dana Brooks\r\nRiverside Middle\r\n555-555-0100\r\n");
+  EXPECT_EQ(setup->teacher, (TeacherInfo{"Dana Brooks", "Riverside Middle", "555-555-0100"}));
+}
+
+TEST_F(TeacherInformation, StarAtTheLastPromptLeavesPersonalUnchanged) {
+  type("4nAna Ruiz\r\r\r*");
+  run();
+  EXPECT_TRUE(shows(5, 20, "1.  Initialize a new class"));
+  EXPECT_EQ(dir.read("B/personal"), kSetupPersonal);
+}
+
+TEST_F(TeacherInformation, ADiskWithoutPersonalShowsTheDefaultsAndCreatesIt) {
+  std::filesystem::remove(dir.path() / "B/personal");
+  type("4");
+  run();
+  EXPECT_TRUE(shows(8, 27, "YOUR NAME"));
+  EXPECT_TRUE(shows(10, 27, "YOUR SCHOOL"));
+  EXPECT_TRUE(shows(12, 27, "YOUR PHONE"));
+  type("nAna Ruiz\r\r\r\r");
+  run_from(&setup::teacher_information);
+  EXPECT_EQ(dir.read("B/personal"), "Ana Ruiz\r\nSchool address.\r\nPhone number.\r\n");
+}
+
+}  // namespace
+}  // namespace tally::testing

@@ -55,16 +55,30 @@ const std::set<Key>& list_keys() {
   return kKeys;
 }
 
+// The list's keys are trapped while it runs, so that emptying the type-ahead keeps them;
+// they are let go however the list is left.
+class ArmedListKeys {
+ public:
+  explicit ArmedListKeys(Console& console) : console_(console) { console_.arm_traps(list_keys()); }
+  ~ArmedListKeys() { console_.disarm_traps(); }
+  ArmedListKeys(const ArmedListKeys&) = delete;
+  ArmedListKeys& operator=(const ArmedListKeys&) = delete;
+
+ private:
+  Console& console_;
+};
+
 class StudentList {
  public:
   explicit StudentList(Setup& setup) : setup_(setup), con_(setup.console), record_(setup.record) {}
 
   void run() {
     record_.assignment_count = 0;
-    con_.arm_traps(list_keys());
-    start_next_line();
-    while (!ended_) edit_field();
-    con_.disarm_traps();
+    {
+      const ArmedListKeys armed(con_);
+      start_next_line();
+      while (!ended_) edit_field();
+    }
     finish();
   }
 
@@ -205,16 +219,11 @@ class StudentList {
           else field_ = field_ == Field::kName ? Field::kGrade : Field::kId;
           return;
         case ListKey::kDown:
-          if (reviewing_ && line_ < end_line_) {
-            blank_marker();
-            store(field_, text);
-            ++row_;
-            start_next_line_in_review();
-            return;
-          }
+          // Reviewing: the next line's name; otherwise the rest of this line is skipped.
           blank_marker();
           store(field_, text);
-          next_row();
+          if (reviewing_ && line_ < end_line_) move_down_in_review();
+          else next_row();
           return;
         case ListKey::kUp:
           if (line_ < 2 || row_ < kFirstRow + 1) continue;
@@ -251,7 +260,8 @@ class StudentList {
   }
 
   // Down while reviewing: the next line, at its name field.
-  void start_next_line_in_review() {
+  void move_down_in_review() {
+    ++row_;
     ++line_;
     if (line_ >= end_line_) {
       line_ = end_line_;

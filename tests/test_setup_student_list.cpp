@@ -52,6 +52,7 @@ TEST_F(StudentList, EndsWithTheStudentsTypedWhereverF1IsAnswered) {
     EXPECT_EQ(r.student_count, 2) << c.what;
     EXPECT_EQ(r.students[1], (Student{"SMITH JOHN", 9, "555-1234", "", ""})) << c.what;
     EXPECT_EQ(r.students[2], (Student{"JONES ANN", 0, ".", "", ""})) << c.what;
+    EXPECT_TRUE(fresh.hc.console.armed().empty()) << c.what;
   }
 }
 
@@ -74,6 +75,7 @@ TEST_F(StudentList, F1AsksWhetherTheListEnds) {
   const std::string question = "               DO YOU WANT TO END ENTRY OF NAMES? Y/N";
   EXPECT_EQ(text_at(4, 10, question.size()), question);
   EXPECT_EQ(attr(4, 30), make_attr(setup::kBrightWhite, kSetupBg));
+  EXPECT_TRUE(hc.console.armed().empty());  // let go when the keyboard went away
 }
 
 TEST_F(StudentList, AnswerOtherThanYGoesOnWithTheField) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/keys.h"
+#include "gradebook/averages.h"
 #include "setup/student_list_entry.h"
 #include "test_setup_student_list_fixture.h"
 
@@ -206,6 +207,34 @@ TEST_F(StudentList, AddingAStudentGivesNwInEveryAssignmentAndARandomTag) {
   EXPECT_EQ(student(3).tag, "ABC");  // from the fixture's numbers 0, .04, .08
   for (int a = 1; a <= 4; ++a) EXPECT_EQ(record().grades[3][a], "nw");
   EXPECT_EQ(text_at(6, 25, 22), "1.     See class list.");
+}
+
+// The "nw" marks keep the assignments given before the student joined out of every average:
+// with a 90 and an 80 given after in the two categories, his average is 85 under each
+// grading option.
+TEST_F(StudentList, AStudentAddedLaterIsAveragedOnlyOnHisOwnGrades) {
+  set_roster({"ADAMS"});
+  record().category_count = 2;
+  record().categories[1] = {0.5f, "Tests"};
+  record().categories[2] = {0.5f, "Quizzes"};
+  record().assignment_count = 4;
+  for (int a = 1; a <= 4; ++a) {
+    record().assignments[a] = {"A" + std::to_string(a), a <= 2 ? "1" : "2"};
+    record().grades[1][a] = "70";
+  }
+  type("NEW\r9\r1\r");
+  EXPECT_EQ(run_from(&setup::add_one_student), kExitInputEnded);
+  record().assignment_count = 6;
+  record().assignments[5] = {"Test 3", "1"};
+  record().assignments[6] = {"Quiz 3", "2"};
+  record().grades[1][5] = record().grades[1][6] = "70";
+  record().grades[2][5] = "90";
+  record().grades[2][6] = "80";
+  for (int option = 1; option <= 4; ++option) {
+    record().grading_option = option;
+    calculate_averages(record(), false);
+    EXPECT_FLOAT_EQ(record().overall_average(2), 85) << option;
+  }
 }
 
 TEST_F(StudentList, ANameOutsideAToZzzAddsNobody) {

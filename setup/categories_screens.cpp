@@ -22,8 +22,8 @@ std::string trimmed(const std::string& text) {
 // would end the field early, so a field holding one is asked for again.
 std::string read_title_field(Console& con, const std::string& shown) {
   for (;;) {
-    con.print_at(13, 30, std::string(kMaxTitleLength, ' '));
-    con.print_at(13, 30, shown);
+    con.print_at(13, 30, std::string(25, ' '));
+    con.print_at(13, 30, shown.substr(0, kMaxTitleLength));
     con.print_at(13, 28, "? ");
     const std::string field = con.read_line(kMaxTitleLength);
     if (field.find(',') == std::string::npos) return trimmed(field);

@@ -289,8 +289,6 @@ class StudentList {
       Student& listed = record_.students[s];
       if (listed.name.empty()) listed.name = ".";
       if (listed.id.empty()) listed.id = ".";
-      listed.conduct.clear();  // a new class has no conduct marks yet
-      record_.student_comment[s].clear();
     }
     record_.assignment_count = 0;
   }

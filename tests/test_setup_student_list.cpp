@@ -177,16 +177,14 @@ TEST_F(StudentList, TheListEndsAtTheNinetiethStudent) {
   EXPECT_EQ(hc.backend.keys_left(), 6u);  // "EXTRA" and Enter were never read
 }
 
-TEST_F(StudentList, ANewClassHasNoAssignmentsAndNoConduct) {
+// Coming back to the list (Enter alone at "A: ") keeps the students typed before.
+TEST_F(StudentList, ANewClassHasNoAssignmentsAndKeepsTheNamesHeld) {
   record().assignment_count = 3;
-  set_roster({"OLD ONE"});
-  record().students[1].conduct = "B";
-  keys({"\r\r\r", kF1, "Y"});
+  set_roster({"OLD ONE", "OLD TWO"});
+  keys({"\r\r\r", keys::kDown, kF1, "Y"});
   enter_list();
   EXPECT_EQ(record().assignment_count, 0);
-  EXPECT_EQ(record().student_count, 1);
-  EXPECT_EQ(student(1).name, "OLD ONE");
-  EXPECT_EQ(student(1).conduct, "");
+  EXPECT_EQ(names(), (std::vector<std::string>{"OLD ONE", "OLD TWO"}));
 }
 
 TEST_F(StudentList, AddingAStudentGivesNwInEveryAssignmentAndARandomTag) {

@@ -189,7 +189,7 @@ class StudentList {
 
   void prompt(Field field) {
     const FieldLayout& layout = layout_of(field);
-    if (field != Field::kName) blank_row_4();
+    blank_row_4();  // also the label of a field left by Up or F2
     draw_header();
     con_.print_at(3, 15, layout.prompt);
     con_.color(setup_.text() + 16, setup_.background());

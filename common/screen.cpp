@@ -26,9 +26,11 @@ std::string repeated(int count, char ch) {
 void clear_and_title(Console& console) {
   console.cls();
   draw_title_logo(console);
+  console.locate(4, 1);
 }
 
 void draw_title_logo(Console& console) {
+  const int row = console.row(), col = console.col();
   // A ledger with a tab in its top right corner, 13 columns wide, in double lines only:
   //   ╔══════════╦╗
   //   ╠══════════╝║
@@ -38,7 +40,7 @@ void draw_title_logo(Console& console) {
   console.print_at(2, 1, kJunctionRight + repeated(10, kLineAcross) + kCornerBottomRight +
                              kLineDown);
   console.print_at(3, 1, kCornerBottomLeft + repeated(11, kLineAcross) + kCornerBottomRight);
-  console.locate(4, 1);
+  console.locate(row, col);
 }
 
 void draw_window(Console& console, int top, int left, int height, int width) {

@@ -7,7 +7,7 @@ namespace tally {
 // Clears the screen in the current background and draws the logo in rows 1-3, columns
 // 1-13; the cursor is left at row 4, column 1.
 void clear_and_title(Console& console);
-// The logo alone, over what rows 1-3, columns 1-13 held.
+// The logo alone, over whatever rows 1-3 hold; the cursor is left where it was.
 void draw_title_logo(Console& console);
 
 // Framed window in the current colours with a two-column right shadow and a bottom shadow;

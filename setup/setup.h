@@ -6,6 +6,7 @@
 // The program is a chain of steps on the suite's program loop (common/program_loop.h);
 // operations.h lists them and run_loop.cpp gives the loop the recovery.
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,6 +47,9 @@ constexpr int kBrightWhite = 15;
 // The most students setup takes into a class.
 constexpr int kSetupMaxStudents = 90;
 
+// Shows the screen and waits long enough to read a message on it.
+void pause_to_read(Console& console);
+
 struct Setup {
   // random is where the tags of students added from the student-list menu come from.
   Setup(Console& console, Env& env, std::filesystem::path start_dir, Random& random);
@@ -68,6 +72,9 @@ struct Setup {
   // Held once read or typed at the teacher screen; a save writes `personal` from it, or,
   // while none is held, writes back what the disk has.
   std::optional<TeacherInfo> teacher;
+
+  // The pause that lets a message be read (tests put one without a wait in its place).
+  std::function<void(Console&)> pause = pause_to_read;
 
   std::optional<Failure> failure;  // held by the program loop until the recovery answers it
   bool started = false;            // the first start-up has been run

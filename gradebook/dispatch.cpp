@@ -26,9 +26,9 @@ const std::vector<KeyAction>& key_actions() {
     {function_key(3), kOperationViewGrades, &not_available},   // view, print or change grades
     {function_key(4), kUnchanged, &not_available},             // assignment name change
     {function_key(5), kOperationReports, &not_available},      // summary and progress reports
-    {function_key(6), kUnchanged, &not_available},             // add a student
-    {function_key(7), kUnchanged, &not_available},             // change or delete a student
-    {function_key(8), kUnchanged, &not_available},             // alphabetize the roll
+    {function_key(6), kUnchanged, &roster_add},                // add a student
+    {function_key(7), kUnchanged, &roster_change},             // change or delete a student
+    {function_key(8), kUnchanged, &roster_sort},               // alphabetize the roll
     {function_key(9), kUnchanged, &not_available},             // drop lowest grades
     {function_key(10), kUnchanged, &save},
     {keys::kEsc, kOperationMainMenu, &main_menu},

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "common/env.h"
 #include "common/failure.h"
 #include "common/printer.h"
+#include "common/random.h"
 #include "common/program_loop.h"
 #include "common/recovery.h"
 #include "common/settings.h"
@@ -120,6 +122,7 @@ struct Gradebook {
   Drives drives;
   Printer printer;
   Clock today;
+  std::unique_ptr<Random> random = std::make_unique<SystemRandom>();  // tags of added students
 };
 
 // No class is in use: the function keys are off until the next main menu.

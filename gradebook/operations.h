@@ -36,6 +36,12 @@ Step<Gradebook> dispatch_key(Gradebook& gb, const Key& key);
 Step<Gradebook> resume_current_operation(Gradebook& gb);
 Step<Gradebook> not_available(Gradebook& gb);  // stands in for an operation not built yet
 
+// Roster maintenance in the side panel (F6 add, F7 change or delete, F8 sort); each returns
+// through resume_current_operation.
+Step<Gradebook> roster_add(Gradebook& gb);
+Step<Gradebook> roster_change(Gradebook& gb);
+Step<Gradebook> roster_sort(Gradebook& gb);
+
 // Save, backup and the end screen.
 Step<Gradebook> save(Gradebook& gb);
 Step<Gradebook> end_screen(Gradebook& gb);

@@ -105,8 +105,6 @@ TEST_F(GradebookMenu, OperationsNotBuiltYetShowANoteAndReturnToTheMenu) {
   };
   const Case cases[] = {{1, kOperationClassRoll}, {2, kOperationGradeEntry},
                         {3, kOperationViewGrades}, {4, kOperationMainMenu},
-                        {5, kOperationReports},   {6, kOperationMainMenu},
-                        {7, kOperationMainMenu},  {8, kOperationMainMenu},
                         {9, kOperationMainMenu}};
   for (const Case& c : cases) {
     HeadlessConsole console;

@@ -51,6 +51,8 @@ enum Location : int {
   kLocationWriteTeacherFile = 9,
   kLocationWriteDirectory = 10,
   kLocationWriteSettings = 11,
+  // Grade entry, the student grade screen and the assignment table.
+  kLocationPrintStudentGrades = 20,
 };
 
 // Operation codes kept in current_operation for resume_current_operation.
@@ -82,9 +84,12 @@ struct RunState {
   int save_count = 0;       // write passes since the class was loaded
 };
 
-// Where grade entry goes on after a roster change made from within it.
+// The grade entry under way, kept so that a roster change made from within it can come
+// back to the same assignment.
 struct GradeEntryResume {
-  int assignment = 0;
+  int assignment = 0;       // the assignment whose grades are being entered
+  bool by_name = false;     // entry by name; otherwise alphabetical entry
+  int return_student = 0;   // where alphabetical entry goes on after a "WHICH STUDENT?" fix
 };
 // Which category the view of grades shows again after a roster change.
 struct ViewGradesResume {
@@ -102,6 +107,9 @@ struct OpenClass {
   int current_operation = kOperationMainMenu;
   GradeEntryResume grade_entry;
   ViewGradesResume view_grades;
+  // The program's current student: shared by grade entry, the view of grades and the
+  // reports. Wrap it into 1 to student_count before use.
+  int current_student = 0;
 
   // The directory entry of current_class (an empty one when there is none).
   const ClassEntry& current_entry() const;

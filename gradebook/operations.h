@@ -42,6 +42,11 @@ Step<Gradebook> roster_add(Gradebook& gb);
 Step<Gradebook> roster_change(Gradebook& gb);
 Step<Gradebook> roster_sort(Gradebook& gb);
 
+// Grade entry (F2) and the assignment averages table (F4).
+Step<Gradebook> grade_entry(Gradebook& gb);         // from the category screen
+Step<Gradebook> grade_entry_resume(Gradebook& gb);  // the same assignment, at the student list
+Step<Gradebook> assignment_table(Gradebook& gb);    // the table, "C" renames, "D" deletes
+
 // Save, backup and the end screen.
 Step<Gradebook> save(Gradebook& gb);
 Step<Gradebook> end_screen(Gradebook& gb);

@@ -47,6 +47,12 @@ Step<Gradebook> grade_entry(Gradebook& gb);         // from the category screen
 Step<Gradebook> grade_entry_resume(Gradebook& gb);  // the same assignment, at the student list
 Step<Gradebook> assignment_table(Gradebook& gb);    // the table, "C" renames, "D" deletes
 
+// Class roll, view, print or change grades, assignment delete and dropping low grades.
+// The print-or-screen question they share is in gradebook/print_or_screen.h.
+// The "D" of the assignment table: asks which assignment, removes it with its grades, and
+// shows the table again.
+Step<Gradebook> assignment_delete(Gradebook& gb);
+
 // Save, backup and the end screen.
 Step<Gradebook> save(Gradebook& gb);
 Step<Gradebook> end_screen(Gradebook& gb);

@@ -53,6 +53,17 @@ Step<Gradebook> assignment_table(Gradebook& gb);    // the table, "C" renames, "
 // shows the table again.
 Step<Gradebook> assignment_delete(Gradebook& gb);
 
+// Summary and progress reports (F5): the averages with letters, then the report menu.
+// Conduct entry and printing run with the function keys off, until the after-printing menu.
+Step<Gradebook> reports(Gradebook& gb);
+Step<Gradebook> reports_resume(Gradebook& gb);  // after a roster change: averages, summary
+Step<Gradebook> report_menu(Gradebook& gb);
+Step<Gradebook> conduct_entry(Gradebook& gb);
+Step<Gradebook> printing_prompt(Gradebook& gb);
+Step<Gradebook> print_progress_reports(Gradebook& gb);
+Step<Gradebook> class_summary(Gradebook& gb);   // from the print-or-screen question
+Step<Gradebook> summary_end_menu(Gradebook& gb);
+
 // Save, backup and the end screen.
 Step<Gradebook> save(Gradebook& gb);
 Step<Gradebook> end_screen(Gradebook& gb);

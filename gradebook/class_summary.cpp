@@ -233,10 +233,11 @@ Step<Gradebook> class_summary(Gradebook& gb) {
 Step<Gradebook> summary_end_menu(Gradebook& gb) {
   Console& con = gb.console;
   const ScreenColors c = screen_colors(gb.run.settings);
-  con.color(kWhite, kRed);
-  con.print_at(24, 65, " <Ctrl+End>END ");
   con.color(c.text, c.window_background);
   open_side_panel(con);
+  con.color(kWhite, kRed);
+  con.print_at(24, 65, " <Ctrl+End>END ");  // over the panel's shadow, so that it shows
+  con.color(c.text, c.window_background);
   con.print_at(20, 47, "SEE <A>GAIN OR ANOTHER COPY");
   con.print_at(22, 47, "<*> PRINT PROGRESS RPT");
   con.beep();

@@ -306,5 +306,28 @@ TEST_F(ProgressReports, SaveKeepsTheConductAndReportMarks) {
   EXPECT_NE(main_file.find("LEE\r\n 10 \r\n102\r\nINC-P\r\nBBB\r\n"), std::string::npos);
 }
 
+// A printer that can't be reached: the recovery names the printer and the location; "*"
+// goes back to the main menu with the conduct kept.
+TEST_F(ProgressReports, APrinterFailureGoesToTheRecoveryAndBackToTheMenu) {
+  struct Case {
+    std::string keys;
+    std::string location;
+  };
+  const std::vector<Case> cases = {{kConductForTwoReports, " 25  40 "},
+                                   {"$EN@*@I", " 25  41 "}};  // the printed summary
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    env.add_fault({FakeOp::kOpen, 1, ENXIO, "LPT1"});
+    f5(c.keys);
+    EXPECT_EQ(hc.text_at(1, 25, 8), c.location);
+    EXPECT_EQ(hc.text_at(8, 28, 14), "CHECK PRINTER.");
+    type("*");
+    answer_failure();
+    EXPECT_EQ(hc.text_at(5, 24, 29), " CHOOSE ANY OF THE FOLLOWING ");
+    EXPECT_EQ(record().students[1].conduct.substr(0, 1), "E");
+    EXPECT_EQ(printed(), "");
+  }
+}
+
 }  // namespace
 }  // namespace tally::testing

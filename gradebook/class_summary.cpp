@@ -147,7 +147,6 @@ void draw_screen_heading(Gradebook& gb, const std::string (&logo)[3]) {
   const ClassRecord& record = gb.open_class.record;
   const ClassEntry& entry = gb.open_class.current_entry();
   const ScreenColors c = screen_colors(gb.run.settings);
-  for (int row = 1; row <= 3; ++row) con.print_at(row, 1, logo[row - 1]);
   con.foreground(c.hint);
   std::string columns = blanks(10) + " AVG";
   for (int k = 1; k <= category_count(record); ++k) columns += " " + heading_of(record, k, 4);
@@ -158,6 +157,8 @@ void draw_screen_heading(Gradebook& gb, const std::string (&logo)[3]) {
   con.print_at(2, 12, blanks(kScreenCols - 11));
   con.print_at(2, 20, entry.class_key + " Term " + entry.class_term + ". " +
                           gb.run.page_title.substr(0, 40));
+  // Last, as the blanking of row 2 reaches into the logo.
+  for (int row = 1; row <= 3; ++row) con.print_at(row, 1, logo[row - 1]);
 }
 
 void draw_screen_row(Gradebook& gb, int s) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "gradebook/class_summary.h"
+#include "support/screen_compare.h"
 #include "support/sequence_random.h"
 #include "test_reports_fixture.h"
 
@@ -171,6 +172,13 @@ TEST_F(ClassSummary, ARosterChangeDuringF5GoesStraightToTheSummary) {
   EXPECT_EQ(record().category_average[4][1], 0);    // averaged with the newcomer
   EXPECT_EQ(record().category_average[4][3], -1);
   EXPECT_EQ(record().letter_grade[4], "");         // without letters
+}
+
+TEST_F(ClassSummary, WholeScreens) {
+  f5(kLeeIncomplete + "Sxx");
+  EXPECT_TRUE(screen_matches(hc.console.cells(), "class_summary_on_screen"));
+  f5(kLeeIncomplete + "Sxxx");
+  EXPECT_TRUE(screen_matches(hc.console.cells(), "class_summary_end_menu"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "gradebook/progress_report.h"
+#include "support/screen_compare.h"
 #include "test_reports_fixture.h"
 
 namespace tally::testing {
@@ -327,6 +328,13 @@ TEST_F(ProgressReports, APrinterFailureGoesToTheRecoveryAndBackToTheMenu) {
     EXPECT_EQ(record().students[1].conduct.substr(0, 1), "E");
     EXPECT_EQ(printed(), "");
   }
+}
+
+TEST_F(ProgressReports, WholeScreens) {
+  f5("");
+  EXPECT_TRUE(screen_matches(hc.console.cells(), "report_menu"));
+  f5("$EY");
+  EXPECT_TRUE(screen_matches(hc.console.cells(), "conduct_entry_comment"));
 }
 
 }  // namespace

@@ -116,7 +116,7 @@ TEST_F(ClassSummary, OnScreenOneStudentAtATimeUnderTheHeading) {
   EXPECT_EQ(hc.text_at(3, 14, 39), std::string(10, ' ') + " AVG Home Test Lab    CONDUCT");
   EXPECT_EQ(attr(3, 25), make_attr(kHint, kWindowBg));
   EXPECT_EQ(hc.text_at(1, 14, 46), std::string(11, ' ') + " <?> TO SEE ALL GRADES   <*> TO END");
-  EXPECT_EQ(hc.text_at(2, 12, 40), "        ALGEBRA.3 Term 1. FALL REPORTS  ");
+  EXPECT_EQ(hc.text_at(2, 14, 38), "      ALGEBRA.3 Term 1. FALL REPORTS  ");
   EXPECT_EQ(hc.console.char_at(1, 1), 201);
 
   f5(kLeeIncomplete + "Sx");

@@ -132,6 +132,21 @@ TEST(Roster, DeletingTheOnlyStudentEmptiesTheRoster) {
   EXPECT_EQ(record.students[1], Student{});
 }
 
+TEST(Roster, ACountBeyondTheTablesIsHeldToThem) {
+  ClassRecord record;
+  record.student_count = kMaxStudents + 20;  // as a damaged count would say
+  record.students[kMaxStudents].name = "LAST";
+  delete_student(record, kMaxStudents - 1);
+  EXPECT_EQ(record.student_count, kMaxStudents - 1);
+  EXPECT_EQ(record.students[kMaxStudents - 1].name, "LAST");
+  EXPECT_EQ(record.students[kMaxStudents], Student{});
+  record.students[kMaxStudents].name = "A";
+  record.student_count = kMaxStudents + 20;
+  exchange_sort(record, &name_after);  // sorts up to the last slot, and no further
+  EXPECT_EQ(record.students[kMaxStudents - 1].name, "A");
+  EXPECT_EQ(record.students[kMaxStudents].name, "LAST");
+}
+
 TEST(Roster, SwapExchangesEveryField) {
   ClassRecord record = roster_of({"A", "B", "C"});
   swap_students(record, 1, 3);

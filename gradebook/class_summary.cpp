@@ -11,22 +11,21 @@
 #include "gradebook/averages.h"
 #include "gradebook/io.h"
 #include "gradebook/operations.h"
+#include "gradebook/reports_text.h"
 #include "gradebook/student_grades.h"
 
 namespace tally {
 
 namespace {
 
-constexpr const char* kLineEnd = "\r\n";
+constexpr const char* kLineEnd = kPrintLineEnd;
 
-std::string blanks(int count) { return std::string(static_cast<std::size_t>(std::max(count, 0)), ' '); }
-std::string character(float code) { return std::string(1, static_cast<char>(as_whole(code))); }
-std::string padded(const std::string& text, std::size_t width) {
-  return text.size() >= width ? text.substr(0, width) : text + blanks(static_cast<int>(width - text.size()));
+int category_count(const ClassRecord& record) {
+  return std::clamp(record.category_count, 0, kMaxCategories);
 }
-
-int category_count(const ClassRecord& record) { return std::clamp(record.category_count, 0, kMaxCategories); }
-int student_count(const ClassRecord& record) { return std::clamp(record.student_count, 0, kMaxStudents); }
+int student_count(const ClassRecord& record) {
+  return std::clamp(record.student_count, 0, kMaxStudents);
+}
 
 // A column heading: the title padded with 7 blanks, cut to `width`.
 std::string heading_of(const ClassRecord& record, int category, std::size_t width) {
@@ -46,9 +45,9 @@ std::string printed_average(float average) {
 
 std::string summary_row(const ClassRecord& record, int s, bool by_names) {
   const Student& student = record.students[s];
-  std::string row = student_number(s) +
-                    (by_names ? padded(student.name.substr(0, 14), 15) : padded(student.id.substr(0, 10), 15)) +
-                    printed_average(record.overall_average(s));
+  const std::string who = by_names ? student.name.substr(0, 14) : student.id.substr(0, 10);
+  std::string row =
+      student_number(s) + padded(who, 15) + printed_average(record.overall_average(s));
   for (int k = 1; k <= category_count(record); ++k) {
     const float average = record.category_average[s][k];
     row += average < 0 ? "      --" : printed_average(average);
@@ -93,8 +92,8 @@ std::string weight_lines(const ClassRecord& record) {
   for (int k = 1; k <= n; ++k) {
     float percent = sum == 0 ? 0.0f : record.categories[k].weight / sum * 100.0f;
     if (!std::isfinite(percent)) percent = 0;
-    text += padded(record.categories[k].title.substr(0, 29), 30) + picture_text(percent, "##.###") +
-            "%" + kLineEnd;
+    text += padded(record.categories[k].title.substr(0, 29), 30) +
+            picture_text(percent, "##.###") + "%" + kLineEnd;
   }
   for (int k = 1; k <= n; ++k) text += kLineEnd;
   return text;
@@ -113,13 +112,13 @@ std::string class_summary_text(const Gradebook& gb, bool by_names, const PrintSp
   const ClassRecord& record = gb.open_class.record;
   const Settings& settings = gb.run.settings;
   const ClassEntry& entry = gb.open_class.current_entry();
-  const std::string& key = entry.class_key;
-  const std::string escape = character(settings.printer_escape);
+  const std::string escape = printer_character(settings.printer_escape);
 
-  std::string text = "PD." + character(settings.printer_heading_on) +
-                     (key.empty() ? "" : key.substr(key.size() - 1)) + "  SUMMARY  " +
-                     (key.empty() ? "" : key.substr(0, key.size() - 1)) +
-                     character(settings.printer_heading_off) + " " + gb.run.page_title + kLineEnd;
+  std::string text = "PD." + printer_character(settings.printer_heading_on) +
+                     period_of(entry.class_key) + "  SUMMARY  " +
+                     class_name_with_dot(entry.class_key) +
+                     printer_character(settings.printer_heading_off) + " " + gb.run.page_title +
+                     kLineEnd;
   text += gb.open_class.teacher.teacher_name + blanks(27) + "TERM " + entry.class_term + kLineEnd;
   text += "      STUDENT       AVERAGE";
   for (int k = 1; k <= category_count(record); ++k) text += " " + heading_of(record, k, 6);
@@ -135,7 +134,7 @@ std::string class_summary_text(const Gradebook& gb, bool by_names, const PrintSp
   text += escape + settings.printer_spacing_reset + kLineEnd;
   text += statistics_lines(record);
   text += weight_lines(record);
-  return text + character(settings.printer_form_feed) + kLineEnd;
+  return text + printer_character(settings.printer_form_feed) + kLineEnd;
 }
 
 namespace {

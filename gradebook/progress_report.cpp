@@ -4,27 +4,24 @@
 
 #include "common/number_text.h"
 #include "gradebook/averages.h"
+#include "gradebook/reports_text.h"
 
 namespace tally {
 
 namespace {
 
-constexpr const char* kLineEnd = "\r\n";
+constexpr const char* kLineEnd = kPrintLineEnd;
 const std::string kDoubleRule(80, '\xCD');
 
 // Blank lines above and below the categories, by the number of categories (1 to 7).
 constexpr int kBlankLinesAbove[] = {0, 3, 3, 2, 2, 0, 0, 0};
 constexpr int kBlankLinesBelow[] = {0, 6, 6, 4, 4, 2, 2, 0};
 
-std::string blanks(int count) { return std::string(static_cast<std::size_t>(std::max(count, 0)), ' '); }
-
 std::string empty_lines(int count) {
   std::string lines;
   for (int i = 0; i < count; ++i) lines += kLineEnd;
   return lines;
 }
-
-std::string character(float code) { return std::string(1, static_cast<char>(as_whole(code))); }
 
 // A heading centred on the 40 columns of enlarged print.
 std::string centring(const std::string& text) {
@@ -54,15 +51,15 @@ bool weighs_categories(const ClassRecord& record) {
 }
 
 std::string category_lines(const ClassRecord& record, int student, int category) {
-  std::string title = record.categories[category].title.substr(0, 38);
-  std::string text = title + blanks(39 - static_cast<int>(title.size()));
+  std::string text = padded(record.categories[category].title.substr(0, 38), 39);
   const float average = record.category_average[student][category];
   if (average < 0) return text + "Not yet assigned" + kLineEnd;
 
   text += " AVERAGE " + picture_text(average, "###.##");
   if (weighs_categories(record)) {
     const float weight = record.categories[category].weight;
-    text += " X" + picture_text(weight, "###.###") + " = " + picture_text(average * weight, "###.##");
+    text += " X" + picture_text(weight, "###.###") + " = " +
+            picture_text(average * weight, "###.##");
   }
   text += kLineEnd;
   const int assignments = std::clamp(record.assignment_count, 0, kMaxAssignments);
@@ -89,9 +86,10 @@ std::string progress_report_text(const Gradebook& gb, int student) {
   const Student& who = record.students[student];
   const int n = std::clamp(record.category_count, 0, kMaxCategories);
 
-  std::string text = character(settings.printer_heading_on) + centring(teacher.school_name) +
-                     teacher.school_name + character(settings.printer_heading_off) + "  " +
-                     gb.run.page_title + kLineEnd;
+  std::string text = printer_character(settings.printer_heading_on) +
+                     centring(teacher.school_name) + teacher.school_name +
+                     printer_character(settings.printer_heading_off) + "  " + gb.run.page_title +
+                     kLineEnd;
   text += kLineEnd;
   const NameParts name = split_name(who.name);
   text += (name.given.empty() ? "" : name.given + " ") + name.surname +
@@ -115,7 +113,7 @@ std::string progress_report_text(const Gradebook& gb, int student) {
 
 std::string progress_reports_text(const Gradebook& gb, bool whole_class) {
   const ClassRecord& record = gb.open_class.record;
-  const std::string form_feed = character(gb.run.settings.printer_form_feed) + kLineEnd;
+  const std::string form_feed = printer_character(gb.run.settings.printer_form_feed) + kLineEnd;
   const int students = std::clamp(record.student_count, 0, kMaxStudents);
   std::string text;
   int reports = 0;

@@ -104,7 +104,8 @@ Step<Gradebook> roster_change(Gradebook& gb) {
   do {
     choice = wait_key(con);
   } while (choice != "C" && choice != "D");
-  con.print_at(19, 47, (choice == "C" ? "CHANGE STUDENT" : "DELETE STUDENT") + std::string(16, ' '));
+  const std::string title = choice == "C" ? "CHANGE STUDENT" : "DELETE STUDENT";
+  con.print_at(19, 47, title + std::string(16, ' '));
 
   const int number = ask_for_student(gb, c);
   if (number == 0) return resume_current_operation(gb);

@@ -77,8 +77,8 @@ TEST_F(ClassSummary, WeightsOfOneCategoryOverflowAndEqualWeightsAreSaidSo) {
                 kEnd + padded("Homework", 30) + "%100.000%" + kEnd + kEnd + "\x0C"),
             std::string::npos);
   r.grading_option = 2;
-  EXPECT_NE(class_summary_text(*gb, true, {}).find(kEnd + "ALL GRADES ARE WEIGHTED EQUALLY." + kEnd + "\x0C"),
-            std::string::npos);
+  const std::string equally = kEnd + "ALL GRADES ARE WEIGHTED EQUALLY." + kEnd + "\x0C";
+  EXPECT_NE(class_summary_text(*gb, true, {}).find(equally), std::string::npos);
 }
 
 TEST_F(ClassSummary, NoDivisionByZeroWithoutCountedStudentsOrWeights) {

@@ -81,8 +81,10 @@ TEST_F(ProgressReports, TheWholeClassGetsReportsAndAPageEjectAfterEverySecond) {
   EXPECT_EQ(text.find(kAdamsReport.substr(0, 60)), 0u);
   // reports 1 and 2, a page eject, report 3, the final eject
   std::vector<std::size_t> ejects;
-  for (std::size_t at = text.find(kFormFeed); at != std::string::npos; at = text.find(kFormFeed, at + 1))
+  for (std::size_t at = text.find(kFormFeed); at != std::string::npos;
+       at = text.find(kFormFeed, at + 1)) {
     ejects.push_back(at);
+  }
   ASSERT_EQ(ejects.size(), 2u);
   EXPECT_LT(text.find("LEE has earned"), ejects[0]);
   EXPECT_GT(text.find("ANN MOORE, has earned"), ejects[0]);

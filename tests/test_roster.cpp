@@ -222,7 +222,9 @@ TEST(Roster, FindsByTheFirstThreeCharactersLetterCaseAside) {
       {"SM", 1},  {"S", 1},   {"LIN", 3}, {"li", 3},         {"jon", 4},
       {"JAN", 0}, {"", 0},    {"`at", 5},  // codes 32 apart match, letters or not
   };
-  for (const Case& c : cases) EXPECT_EQ(find_student_by_name(record, c.search), c.found) << c.search;
+  for (const Case& c : cases) {
+    EXPECT_EQ(find_student_by_name(record, c.search), c.found) << c.search;
+  }
 }
 
 }  // namespace

@@ -309,26 +309,39 @@ TEST_F(ProgressReports, SaveKeepsTheConductAndReportMarks) {
   EXPECT_NE(main_file.find("LEE\r\n 10 \r\n102\r\nINC-P\r\nBBB\r\n"), std::string::npos);
 }
 
-// A printer that can't be reached: the recovery names the printer and the location; "*"
-// goes back to the main menu with the conduct kept.
-TEST_F(ProgressReports, APrinterFailureGoesToTheRecoveryAndBackToTheMenu) {
-  struct Case {
-    std::string keys;
-    std::string location;
+// A printer that fails: the recovery names the printer failure and the location; "*" goes
+// back to the main menu with the conduct kept.
+TEST_F(ProgressReports, PrinterFailuresGoToTheRecoveryAndBackToTheMenu) {
+  struct Cause {
+    FakeOp op;
+    int error_number, code;
   };
-  const std::vector<Case> cases = {{kConductForTwoReports, " 25  40 "},
-                                   {"$EN@*@I", " 25  41 "}};  // the printed summary
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.keys);
-    env.add_fault({FakeOp::kOpen, 1, ENXIO, "LPT1"});
-    f5(c.keys);
-    EXPECT_EQ(hc.text_at(1, 25, 8), c.location);
-    EXPECT_EQ(hc.text_at(8, 28, 14), "CHECK PRINTER.");
-    type("*");
-    answer_failure();
-    EXPECT_EQ(hc.text_at(5, 24, 29), " CHOOSE ANY OF THE FOLLOWING ");
-    EXPECT_EQ(record().students[1].conduct.substr(0, 1), "E");
-    EXPECT_EQ(printed(), "");
+  const std::vector<Cause> causes = {{FakeOp::kOpen, ENXIO, kDeviceFault},
+                                     {FakeOp::kOpen, ENODEV, kDeviceUnavailable},
+                                     {FakeOp::kWrite, ENOSPC, kOutOfPaper},
+                                     {FakeOp::kWrite, ETIMEDOUT, kDeviceTimeout}};
+  struct Place {
+    std::string keys;
+    int location;
+  };
+  const std::vector<Place> places = {{kConductForTwoReports, kLocationPrintProgressReports},
+                                     {"$EN@*@I", kLocationPrintClassSummary}};
+  for (const Place& place : places) {
+    for (const Cause& cause : causes) {
+      SCOPED_TRACE(std::to_string(place.location) + " " + std::to_string(cause.code));
+      env.add_fault({cause.op, 1, cause.error_number, "LPT1"});
+      f5(place.keys);
+      const std::string shown =
+          " " + std::to_string(cause.code) + "  " + std::to_string(place.location) + " ";
+      EXPECT_EQ(hc.text_at(1, 25, shown.size()), shown);
+      EXPECT_EQ(hc.text_at(8, 28, 14), "CHECK PRINTER.");
+      type("*");
+      answer_failure();
+      EXPECT_EQ(hc.text_at(5, 24, 29), " CHOOSE ANY OF THE FOLLOWING ");
+      EXPECT_EQ(record().students[1].conduct.substr(0, 1), "E");
+      EXPECT_EQ(printed(), "");
+      env.clear_faults();
+    }
   }
 }
 

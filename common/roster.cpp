@@ -8,8 +8,13 @@ namespace tally {
 
 namespace {
 
+// The students held, never more than the tables have room for.
+int roster_size(const ClassRecord& record) {
+  return std::clamp(record.student_count, 0, kMaxStudents);
+}
+
 bool in_roster(const ClassRecord& record, int number) {
-  return number >= 1 && number <= record.student_count;
+  return number >= 1 && number <= roster_size(record);
 }
 
 // Copies (or moves) every field of student `from` into slot `to`.
@@ -47,7 +52,7 @@ std::string student_tag(Random& random) {
 
 int add_student(ClassRecord& record, Student student, Random& random) {
   if (record.student_count >= kMaxStudents) return 0;
-  const int number = record.student_count + 1;
+  const int number = roster_size(record) + 1;
   clear_slot(record, number);
   student.conduct.clear();
   student.tag = student_tag(random);
@@ -60,9 +65,10 @@ int add_student(ClassRecord& record, Student student, Random& random) {
 
 void delete_student(ClassRecord& record, int number) {
   if (!in_roster(record, number)) return;
-  for (int i = number; i < record.student_count; ++i) move_student(record, i + 1, i);
-  clear_slot(record, record.student_count);
-  --record.student_count;
+  const int last = roster_size(record);
+  for (int i = number; i < last; ++i) move_student(record, i + 1, i);
+  clear_slot(record, last);
+  record.student_count = last - 1;
 }
 
 void swap_students(ClassRecord& record, int first, int second) {
@@ -75,7 +81,7 @@ void swap_students(ClassRecord& record, int first, int second) {
 }
 
 void exchange_pass(ClassRecord& record, OutOfOrder out_of_order) {
-  for (int j = 1; j < record.student_count; ++j) {
+  for (int j = 1; j < roster_size(record); ++j) {
     const Student& second = record.students[j + 1];
     if (second.name.empty()) continue;
     if (out_of_order(record.students[j], second)) swap_students(record, j, j + 1);
@@ -83,7 +89,7 @@ void exchange_pass(ClassRecord& record, OutOfOrder out_of_order) {
 }
 
 void exchange_sort(ClassRecord& record, OutOfOrder out_of_order) {
-  for (int pass = 1; pass <= record.student_count; ++pass) exchange_pass(record, out_of_order);
+  for (int pass = 1; pass <= roster_size(record); ++pass) exchange_pass(record, out_of_order);
 }
 
 bool name_after(const Student& first, const Student& second) { return second.name < first.name; }
@@ -97,7 +103,7 @@ bool name_after_in_level(const Student& first, const Student& second) {
 }
 
 int find_student_by_name(const ClassRecord& record, std::string_view search) {
-  for (int i = 1; i <= record.student_count; ++i) {
+  for (int i = 1; i <= roster_size(record); ++i) {
     const std::string& name = record.students[i].name;
     const std::size_t length = std::min({std::size_t{3}, search.size(), name.size()});
     if (length == 0) continue;

@@ -25,10 +25,10 @@ const std::vector<KeyAction>& key_actions() {
     {function_key(2), kOperationGradeEntry, &grade_entry},
     {function_key(3), kOperationViewGrades, &not_available},   // view, print or change grades
     {function_key(4), kUnchanged, &assignment_table},
-    {function_key(5), kOperationReports, &not_available},      // summary and progress reports
-    {function_key(6), kUnchanged, &not_available},             // add a student
-    {function_key(7), kUnchanged, &not_available},             // change or delete a student
-    {function_key(8), kUnchanged, &not_available},             // alphabetize the roll
+    {function_key(5), kOperationReports, &reports},            // summary and progress reports
+    {function_key(6), kUnchanged, &roster_add},                // add a student
+    {function_key(7), kUnchanged, &roster_change},             // change or delete a student
+    {function_key(8), kUnchanged, &roster_sort},               // alphabetize the roll
     {function_key(9), kUnchanged, &not_available},             // drop lowest grades
     {function_key(10), kUnchanged, &save},
     {keys::kEsc, kOperationMainMenu, &main_menu},
@@ -47,7 +47,7 @@ const ResumePoint kResumePoints[] = {
     {kOperationGradeEntryResume, &grade_entry_resume},
     {kOperationViewGrades, &not_available},        // the view of the chosen category
     {kOperationMainMenu, &main_menu},
-    {kOperationReports, &not_available},           // averages, then the class summary
+    {kOperationReports, &reports_resume},          // averages, then the class summary
     {kOperationGradeEntry, &grade_entry},
     {kOperationClassRollListing, &not_available},  // the listing, without the printer question
 };

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "common/env.h"
 #include "common/failure.h"
 #include "common/printer.h"
+#include "common/random.h"
 #include "common/program_loop.h"
 #include "common/recovery.h"
 #include "common/settings.h"
@@ -51,6 +53,9 @@ enum Location : int {
   kLocationWriteSettings = 11,
   // Grade entry, the student grade screen and the assignment table.
   kLocationPrintStudentGrades = 20,
+  // Progress reports and the class summary.
+  kLocationPrintProgressReports = 40,
+  kLocationPrintClassSummary = 41,
 };
 
 // Operation codes kept in current_operation for resume_current_operation.
@@ -89,6 +94,10 @@ struct GradeEntryResume {
   bool by_name = false;     // entry by name; otherwise alphabetical entry
   int return_student = 0;   // where alphabetical entry goes on after a "WHICH STUDENT?" fix
 };
+// The progress reports (F5): printed for the whole class, or only for the students marked.
+struct ReportsState {
+  bool whole_class = false;
+};
 // Which category the view of grades shows again after a roster change.
 struct ViewGradesResume {
   int category = 0;
@@ -105,6 +114,7 @@ struct OpenClass {
   int current_operation = kOperationMainMenu;
   GradeEntryResume grade_entry;
   ViewGradesResume view_grades;
+  ReportsState reports;
   // The program's current student: shared by grade entry, the view of grades and the
   // reports. Wrap it into 1 to student_count before use.
   int current_student = 0;
@@ -128,6 +138,7 @@ struct Gradebook {
   Drives drives;
   Printer printer;
   Clock today;
+  std::unique_ptr<Random> random = std::make_unique<SystemRandom>();  // tags of added students
 };
 
 // No class is in use: the function keys are off until the next main menu.

@@ -36,15 +36,33 @@ Step<Gradebook> dispatch_key(Gradebook& gb, const Key& key);
 Step<Gradebook> resume_current_operation(Gradebook& gb);
 Step<Gradebook> not_available(Gradebook& gb);  // stands in for an operation not built yet
 
+// Roster maintenance in the side panel (F6 add, F7 change or delete, F8 sort); each returns
+// through resume_current_operation.
+Step<Gradebook> roster_add(Gradebook& gb);
+Step<Gradebook> roster_change(Gradebook& gb);
+Step<Gradebook> roster_sort(Gradebook& gb);
+
+// Grade entry (F2) and the assignment averages table (F4).
+Step<Gradebook> grade_entry(Gradebook& gb);         // from the category screen
+Step<Gradebook> grade_entry_resume(Gradebook& gb);  // the same assignment, at the student list
+Step<Gradebook> assignment_table(Gradebook& gb);    // the table, "C" renames, "D" deletes
+
 // Class roll, view, print or change grades, assignment delete and dropping low grades.
 // The print-or-screen question they share is in gradebook/print_or_screen.h.
 // The "D" of the assignment table: asks which assignment, removes it with its grades, and
 // shows the table again.
 Step<Gradebook> assignment_delete(Gradebook& gb);
-// Grade entry (F2) and the assignment averages table (F4).
-Step<Gradebook> grade_entry(Gradebook& gb);         // from the category screen
-Step<Gradebook> grade_entry_resume(Gradebook& gb);  // the same assignment, at the student list
-Step<Gradebook> assignment_table(Gradebook& gb);    // the table, "C" renames, "D" deletes
+
+// Summary and progress reports (F5): the averages with letters, then the report menu.
+// Conduct entry and printing run with the function keys off, until the after-printing menu.
+Step<Gradebook> reports(Gradebook& gb);
+Step<Gradebook> reports_resume(Gradebook& gb);  // after a roster change: averages, summary
+Step<Gradebook> report_menu(Gradebook& gb);
+Step<Gradebook> conduct_entry(Gradebook& gb);
+Step<Gradebook> printing_prompt(Gradebook& gb);
+Step<Gradebook> print_progress_reports(Gradebook& gb);
+Step<Gradebook> class_summary(Gradebook& gb);   // from the print-or-screen question
+Step<Gradebook> summary_end_menu(Gradebook& gb);
 
 // Save, backup and the end screen.
 Step<Gradebook> save(Gradebook& gb);

@@ -105,8 +105,6 @@ TEST_F(GradebookMenu, OperationsNotBuiltYetShowANoteAndReturnToTheMenu) {
   };
   const Case cases[] = {{1, kOperationClassRoll},
                         {3, kOperationViewGrades},
-                        {5, kOperationReports},   {6, kOperationMainMenu},
-                        {7, kOperationMainMenu},  {8, kOperationMainMenu},
                         {9, kOperationMainMenu}};
   for (const Case& c : cases) {
     HeadlessConsole console;

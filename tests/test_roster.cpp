@@ -132,6 +132,21 @@ TEST(Roster, DeletingTheOnlyStudentEmptiesTheRoster) {
   EXPECT_EQ(record.students[1], Student{});
 }
 
+TEST(Roster, ACountBeyondTheTablesIsHeldToThem) {
+  ClassRecord record;
+  record.student_count = kMaxStudents + 20;  // as a damaged count would say
+  record.students[kMaxStudents].name = "LAST";
+  delete_student(record, kMaxStudents - 1);
+  EXPECT_EQ(record.student_count, kMaxStudents - 1);
+  EXPECT_EQ(record.students[kMaxStudents - 1].name, "LAST");
+  EXPECT_EQ(record.students[kMaxStudents], Student{});
+  record.students[kMaxStudents].name = "A";
+  record.student_count = kMaxStudents + 20;
+  exchange_sort(record, &name_after);  // sorts up to the last slot, and no further
+  EXPECT_EQ(record.students[kMaxStudents - 1].name, "A");
+  EXPECT_EQ(record.students[kMaxStudents].name, "LAST");
+}
+
 TEST(Roster, SwapExchangesEveryField) {
   ClassRecord record = roster_of({"A", "B", "C"});
   swap_students(record, 1, 3);
@@ -207,7 +222,9 @@ TEST(Roster, FindsByTheFirstThreeCharactersLetterCaseAside) {
       {"SM", 1},  {"S", 1},   {"LIN", 3}, {"li", 3},         {"jon", 4},
       {"JAN", 0}, {"", 0},    {"`at", 5},  // codes 32 apart match, letters or not
   };
-  for (const Case& c : cases) EXPECT_EQ(find_student_by_name(record, c.search), c.found) << c.search;
+  for (const Case& c : cases) {
+    EXPECT_EQ(find_student_by_name(record, c.search), c.found) << c.search;
+  }
 }
 
 }  // namespace

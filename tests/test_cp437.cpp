@@ -59,5 +59,25 @@ TEST(Cp437, CharactersOutsideTheSetHaveNoCode) {
   }
 }
 
+TEST(Cp437, Utf8FormDecodesToEveryCodesCharacter) {
+  std::string pc_text;
+  for (int code = 0; code < 256; ++code) pc_text += static_cast<char>(code);
+  std::string utf8 = cp437_to_utf8(pc_text);
+
+  iconv_t convert = iconv_open("UTF-32LE", "UTF-8");
+  ASSERT_NE(convert, reinterpret_cast<iconv_t>(-1));
+  std::u32string decoded(256, U'?');
+  char* in_ptr = utf8.data();
+  char* out_ptr = reinterpret_cast<char*>(decoded.data());
+  std::size_t in_left = utf8.size(), out_left = decoded.size() * sizeof(char32_t);
+  ASSERT_NE(iconv(convert, &in_ptr, &in_left, &out_ptr, &out_left), static_cast<std::size_t>(-1));
+  iconv_close(convert);
+  EXPECT_EQ(in_left, 0u);
+  EXPECT_EQ(out_left, 0u);
+  for (int code = 0; code < 256; ++code) {
+    EXPECT_EQ(decoded[code], cp437_to_unicode(static_cast<std::uint8_t>(code))) << "code " << code;
+  }
+}
+
 }  // namespace
 }  // namespace tally

@@ -9,18 +9,18 @@
 namespace tally::export_csv {
 namespace {
 
+std::string_view without_outer_blanks(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
 void append_row(std::string& csv, const std::vector<std::string>& pc_fields) {
   for (std::size_t i = 0; i < pc_fields.size(); ++i) {
     if (i > 0) csv += ',';
-    csv += csv_field(cp437_to_utf8(pc_fields[i]));
+    csv += csv_field(cp437_to_utf8(without_outer_blanks(pc_fields[i])));
   }
   csv += "\r\n";
-}
-
-std::string bare_number(float value) {
-  std::string text = number_text_bare(value);
-  if (!text.empty() && text.front() == ' ') text.erase(0, 1);
-  return text;
 }
 
 std::string shown_category_average(float average) {
@@ -55,7 +55,7 @@ std::string class_csv(const ClassRecord& class_record) {
 
   for (int s = 1; s <= record.student_count; ++s) {
     const Student& student = record.students[s];
-    std::vector<std::string> row = {student.name, bare_number(student.grade_level), student.id,
+    std::vector<std::string> row = {student.name, number_text_bare(student.grade_level), student.id,
                                     student.conduct};
     for (int a = 1; a <= record.assignment_count; ++a) row.push_back(record.grades[s][a]);
     for (int c = 1; c <= categories; ++c) {

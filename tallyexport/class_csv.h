@@ -3,7 +3,9 @@
 // row, then one row per student in roster order with the name, grade level, ID, conduct,
 // every assignment's grade text, every category average, the overall average and the
 // letter. The averages are the gradebook's own, shown as its screens show them: whole
-// numbers, "--" for a category nobody has a grade in.
+// numbers, "--" for a category nobody has a grade in. Fields go without the blanks around
+// them, which only the file layouts put there (setup's blank for an empty text, the blank
+// of a hand-changed " m-").
 #include <string>
 #include <string_view>
 

@@ -18,6 +18,11 @@ std::string read_class_file(const Drives& folder, const std::string& name) {
   try {
     return folder.read_file(name);
   } catch (const Failure& failure) {
+    if (failure.code() == kBadFileName) {
+      throw UnreadableClass(name +
+                            " is not a file name of the suite (up to 8 characters, a dot and "
+                            "up to 3 more)");
+    }
     throw UnreadableClass(std::string("can't read ") + failure.what());
   }
 }

@@ -26,21 +26,14 @@ class Carriage {
 
   void print(unsigned char code) {
     const int width = wide_ ? 2 : 1;
-    if (column_ + width > kColumns) line_feed();
+    if (column_ + width > kColumns) next_line();
     line_.push_back({cp437_to_unicode(code), column_, wide_});
     column_ += width;
   }
   void carriage_return() { column_ = 0; }
   void line_feed() {
-    finish_line();
-    column_ = 0;
+    next_line();
     wide_ = false;
-    position_ += spacing_;
-    if (position_ + kLineHeight > kFormLength) {
-      pages_.emplace_back();
-      position_ = 0;
-      turned_automatically_ = true;
-    }
   }
   void form_feed() {
     finish_line();
@@ -60,6 +53,18 @@ class Carriage {
   }
 
  private:
+  // The paper moves on by the line spacing, to the next page when this one is full.
+  void next_line() {
+    finish_line();
+    column_ = 0;
+    position_ += spacing_;
+    if (position_ + kLineHeight > kFormLength) {
+      pages_.emplace_back();
+      position_ = 0;
+      turned_automatically_ = true;
+    }
+  }
+
   // A line is kept up to its last character that is not a blank; one without such a
   // character left nothing on the paper.
   void finish_line() {

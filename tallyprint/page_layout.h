@@ -9,7 +9,8 @@
 //   the ejected page, so the next page starts at its top line;
 // - CR returns to column 1, LF moves the paper one line on; a page is full after 11 inches
 //   (66 lines of 1/6 inch) and the next line starts a new page;
-// - a character that no longer fits in the 80 columns goes to the start of the next line.
+// - a character that no longer fits in the 80 columns goes to the start of the next line,
+//   in the same print.
 // Other control bytes and an escape that starts neither command print nothing; every other
 // byte is a character of the PC set.
 #include <string>

@@ -164,14 +164,42 @@ void send_to_print_queue(const fs::path& pdf, const std::string& search_path) {
   }
 }
 
+bool same_file(const fs::path& a, const fs::path& b) {
+  std::error_code error_a, error_b;
+  return fs::weakly_canonical(a, error_a) == fs::weakly_canonical(b, error_b) && !error_a &&
+         !error_b;
+}
+
+std::string read_stream(const Options& options, const CommandContext& context) {
+  if (options.stream == "-") {
+    return std::string((std::istreambuf_iterator<char>(context.in)),
+                       std::istreambuf_iterator<char>());
+  }
+  return read_whole_file(context.work_dir / options.stream, options.stream);
+}
+
+// Writes the PDF where it was asked for, and hands it to the print queue when asked.
+void deliver(const std::string& pdf, std::size_t page_count, const Options& options,
+             const CommandContext& context) {
+  if (options.output == "-") {
+    context.out << pdf;
+    return;
+  }
+  const fs::path output = context.work_dir / options.output;
+  write_whole_file(output, pdf);
+  context.out << options.output << ": " << page_count << (page_count == 1 ? " page\n" : " pages\n");
+  if (options.lp) send_to_print_queue(output, context.search_path);
+}
+
 int run(const Options& options, const CommandContext& context) {
-  const Settings settings = read_settings(context.work_dir);
   const bool from_stdin = options.stream == "-";
   const fs::path stream_path = context.work_dir / options.stream;
-  const std::string stream =
-      from_stdin ? std::string((std::istreambuf_iterator<char>(context.in)),
-                               std::istreambuf_iterator<char>())
-                 : read_whole_file(stream_path, options.stream);
+  if (!from_stdin && same_file(context.work_dir / options.output, stream_path)) {
+    throw CommandError("the PDF would replace the printer stream " + options.stream +
+                       "; name another file with -o");
+  }
+  const Settings settings = read_settings(context.work_dir);
+  const std::string stream = read_stream(options, context);
   const fs::path note = printed_note_path(stream_path);
   const std::size_t start = options.since_last ? noted_offset(note, stream.size()) : 0;
 
@@ -181,16 +209,7 @@ int run(const Options& options, const CommandContext& context) {
     context.out << options.stream << ": nothing " << (options.since_last ? "new " : "")
                 << "to print\n";
   } else {
-    const std::string pdf = render_pdf(pages, options.font);
-    if (options.output == "-") {
-      context.out << pdf;
-    } else {
-      const fs::path output = context.work_dir / options.output;
-      write_whole_file(output, pdf);
-      context.out << options.output << ": " << pages.size()
-                  << (pages.size() == 1 ? " page\n" : " pages\n");
-      if (options.lp) send_to_print_queue(output, context.search_path);
-    }
+    deliver(render_pdf(pages, options.font), pages.size(), options, context);
   }
   if (!from_stdin) write_whole_file(note, std::to_string(stream.size()) + "\n");
   return 0;

@@ -22,6 +22,7 @@
 namespace tally::print {
 
 constexpr int kColumns = 80;
+constexpr double kColumnWidth = 7.2;  // 1/10 inch in 1/72 inch
 constexpr int kFormLength = 792;    // 11 inches in 1/72 inch
 constexpr int kNormalSpacing = 12;  // 1/6 inch
 constexpr int kLineHeight = 12;     // the height of the printed characters

@@ -4,18 +4,18 @@
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
+#include <cstdio>
 #include <memory>
 #include <set>
-#include <string_view>
+#include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "common/cp437.h"
 
 namespace tally::print {
 namespace {
 
-// The form, in 1/72 inch: columns of 1/10 inch.
-constexpr double kCellWidth = 7.2;
 // A whole number of printed columns, so that a reader of the text finds the columns again.
 constexpr double kFormLeft = kLeftMarginColumns * kPrintedPitch;
 constexpr double kBaseline = 9.6;    // below the top of a line
@@ -70,17 +70,19 @@ class PrintFont {
     pango_font_description_set_family(description.get(), family.c_str());
     pango_font_description_set_absolute_size(description.get(), 12 * PANGO_SCALE);
     font_.reset(pango_font_map_load_font(map_.get(), context.get(), description.get()));
-    const std::string missing = "the font \"" + family + "\" ";
+    const std::string the_font = "the font \"" + family + "\" ";
     if (!font_ || !is_family(family)) {
-      throw RenderError(missing + "is not installed (Debian: apt-get install fonts-dejavu-core)");
+      const bool is_default = family == kDefaultFont;
+      throw RenderError(the_font + "is not installed" +
+                        (is_default ? " (Debian: apt-get install fonts-dejavu-core)" : ""));
     }
     PangoFontFamily* font_family = pango_font_face_get_family(pango_font_get_face(font_.get()));
     if (font_family == nullptr || !pango_font_family_is_monospace(font_family)) {
-      throw RenderError(missing + "is not monospaced");
+      throw RenderError(the_font + "is not monospaced");
     }
     for (char32_t ch : needed) {
       if (!pango_font_has_char(font_.get(), ch)) {
-        throw RenderError(missing + "has no " + hex_of(ch) + " (" + utf8_of(ch) + ")");
+        throw RenderError(the_font + "has no " + hex_of(ch) + " (" + utf8_of(ch) + ")");
       }
     }
     face_ = cairo_scaled_font_get_font_face(
@@ -110,13 +112,11 @@ class PageFonts {
     cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
     cairo_matrix_t identity;
     cairo_matrix_init_identity(&identity);
-    cairo_matrix_t unit;
-    cairo_matrix_init_scale(&unit, 1, 1);
     Owned<cairo_scaled_font_t, cairo_scaled_font_destroy> probe(
-        cairo_scaled_font_create(face, &unit, &identity, options.get()));
+        cairo_scaled_font_create(face, &identity, &identity, options.get()));  // size 1
     cairo_text_extents_t extents;
     cairo_scaled_font_text_extents(probe.get(), "M", &extents);
-    const double size = extents.x_advance > 0 ? kCellWidth / extents.x_advance : 12;
+    const double size = extents.x_advance > 0 ? kColumnWidth / extents.x_advance : 12;
     cairo_matrix_t normal, wide;
     cairo_matrix_init_scale(&normal, size, size);
     cairo_matrix_init_scale(&wide, 2 * size, size);
@@ -159,7 +159,7 @@ void draw_run(cairo_t* cr, PageFonts& fonts, const PrintedChar* first, const Pri
   for (const PrintedChar* c = first; c != last; ++c) {
     const std::size_t before = text.size();
     append_utf8(text, c->ch);
-    glyphs.push_back({fonts.glyph(c->ch), c->column * kCellWidth, baseline});
+    glyphs.push_back({fonts.glyph(c->ch), c->column * kColumnWidth, baseline});
     clusters.push_back({static_cast<int>(text.size() - before), 1});
   }
   cairo_set_scaled_font(cr, fonts.font(first->wide));

@@ -21,7 +21,7 @@ constexpr double kPageWidth = 612;
 constexpr double kPageHeight = 792;
 constexpr double kMargin = 18;
 constexpr double kFormScale = (kPageHeight - 2 * kMargin) / kFormLength;
-constexpr double kPrintedPitch = 7.2 * kFormScale;
+constexpr double kPrintedPitch = kColumnWidth * kFormScale;
 constexpr int kLeftMarginColumns = 4;
 
 // No font fit for the pages (not installed, not monospaced, or lacking a character the

@@ -172,10 +172,11 @@ TEST_F(TallyprintCommand, WhatIsWrongIsSaidAndNoPdfIsMade) {
       {"no stream", {}, sets, "",
        "can't read the printer stream LPT1: No such file or directory (nothing printed yet?)"},
       {"no such font", {"--font", "No Such Font Mono"}, sets, job("A", 1),
-       "the font \"No Such Font Mono\" is not installed (Debian: apt-get install "
-       "fonts-dejavu-core)"},
+       "the font \"No Such Font Mono\" is not installed\n"},
       {"a font without fixed pitch", {"--font", "DejaVu Sans"}, sets, job("A", 1),
        "the font \"DejaVu Sans\" is not monospaced"},
+      {"the PDF over the stream", {"-o", "./LPT1"}, sets, job("A", 1),
+       "the PDF would replace the printer stream LPT1; name another file with -o"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -189,6 +190,9 @@ TEST_F(TallyprintCommand, WhatIsWrongIsSaidAndNoPdfIsMade) {
     EXPECT_EQ(result.out, "");
     EXPECT_FALSE(fs::exists(pdf()));
     EXPECT_FALSE(fs::exists(scratch.path() / "LPT1.printed"));
+    if (!c.stream.empty()) {
+      EXPECT_EQ(scratch.read("LPT1"), c.stream);
+    }
   }
 }
 

@@ -220,6 +220,36 @@ TEST(DamagedClass, IsRefusedWithItsFileNamedAndNoCsv) {
   }
 }
 
+TEST(DamagedClass, EveryCutOfEitherFileIsRefusedOrGivesEveryStudentAndAssignment) {
+  const std::string main = main_file_text(small_class(), FileLayout::kSetup);
+  const std::string grades = grades_file_text(small_class(), FileLayout::kSetup);
+  int refused = 0;
+  for (int file = 0; file < 2; ++file) {
+    const std::string& whole = file == 0 ? main : grades;
+    for (std::size_t cut = 0; cut < whole.size(); ++cut) {
+      SCOPED_TRACE((file == 0 ? "main file cut at " : "grades file cut at ") +
+                   std::to_string(cut));
+      ScratchDir scratch;
+      scratch.write("SCIENCE.21", file == 0 ? main.substr(0, cut) : main);
+      scratch.write("SCIENCE.21g", file == 1 ? grades.substr(0, cut) : grades);
+      const ExportRun run = export_class(scratch.path(), {"SCIENCE.21"});
+      if (run.status == 1) {
+        EXPECT_EQ(run.out, "");
+        ++refused;
+        continue;
+      }
+      ASSERT_EQ(run.status, 0) << run.err;
+      const std::vector<std::string> lines = csv_lines(run.out);
+      ASSERT_EQ(lines.size(), 3u);  // the header and both students
+      EXPECT_EQ(lines[0].rfind("Name,Grade level,ID,Conduct,Test 1,", 0), 0u) << lines[0];
+      EXPECT_NE(lines[0].find("Extra lab"), std::string::npos) << lines[0];
+    }
+  }
+  // Only cuts that leave a file reading whole are taken: inside the last title "Labs" or its
+  // line end (5 cuts of the main file), and the last line end of the grades file (1).
+  EXPECT_EQ(static_cast<int>(main.size() + grades.size()) - refused, 6);
+}
+
 TEST(TallyexportArguments, WrongOnesGiveTheUsage) {
   ScratchDir scratch;
   for (const std::vector<std::string>& args :

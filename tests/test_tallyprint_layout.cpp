@@ -2,6 +2,7 @@
 // full pages, by the control codes of the settings.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,31 @@ TEST(PageLayout, CodesOutsideTheByteRangeMatchNothing) {
   odd.printer_heading_on = 270;  // would be 14 if cut to a byte
   odd.printer_form_feed = -244;
   EXPECT_EQ(pages_of("\x0eHI\r\n\x0c\r\nnext\r\n", odd), (Pages{{"0:HI", "24:next"}}));
+}
+
+TEST(PageLayout, AnyBytesStayOnTheForm) {
+  // Streams of bytes drawn from a fixed seed, rich in the control codes and line ends.
+  std::mt19937 draw(14);
+  const std::string frequent = "\x1b\x0e\x14\x0c\r\nA2 \xdb";
+  for (int run = 0; run < 300; ++run) {
+    std::string stream(draw() % 2000, ' ');
+    for (char& c : stream) {
+      c = draw() % 2 ? frequent[draw() % frequent.size()] : static_cast<char>(draw() % 256);
+    }
+    for (const PrintedPage& page : lay_out_pages(stream, dot_matrix())) {
+      int previous = 0;
+      for (const PrintedLine& line : page.lines) {
+        ASSERT_GE(line.position, previous);
+        ASSERT_LE(line.position + kLineHeight, kFormLength);
+        ASSERT_FALSE(line.chars.empty());
+        for (const PrintedChar& c : line.chars) {
+          ASSERT_GE(c.column, 0);
+          ASSERT_LE(c.column + (c.wide ? 2 : 1), kColumns);
+        }
+        previous = line.position;
+      }
+    }
+  }
 }
 
 }  // namespace

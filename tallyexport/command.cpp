@@ -88,14 +88,19 @@ int run_tallyexport(const std::vector<std::string>& args, const std::filesystem:
     err << kUsage;
     return 2;
   }
-  const std::string& class_name = names.front();
+  std::string csv;
   try {
-    out << class_csv(read_whole_class(Drives(folder), class_name));
-    return 0;
+    csv = class_csv(read_whole_class(Drives(folder), names.front()));
   } catch (const std::exception& error) {  // UnreadableClass, or the system's
     err << "tallyexport: " << error.what() << "\n";
     return 1;
   }
+  out << csv << std::flush;
+  if (!out) {  // a full disk under the redirection: what is there is not the whole class
+    err << "tallyexport: the CSV could not be written in full\n";
+    return 1;
+  }
+  return 0;
 }
 
 }  // namespace tally::export_csv

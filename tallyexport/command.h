@@ -7,6 +7,7 @@
 // written only whole.
 #include <filesystem>
 #include <iosfwd>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>

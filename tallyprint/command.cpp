@@ -182,7 +182,8 @@ std::string read_stream(const Options& options, const CommandContext& context) {
 void deliver(const std::string& pdf, std::size_t page_count, const Options& options,
              const CommandContext& context) {
   if (options.output == "-") {
-    context.out << pdf;
+    context.out << pdf << std::flush;
+    if (!context.out) throw CommandError("the PDF could not be written in full");
     return;
   }
   const fs::path output = context.work_dir / options.output;

@@ -250,6 +250,15 @@ TEST(DamagedClass, EveryCutOfEitherFileIsRefusedOrGivesEveryStudentAndAssignment
   EXPECT_EQ(static_cast<int>(main.size() + grades.size()) - refused, 6);
 }
 
+TEST(DamagedClass, AnOutputThatFailsEndsWithStatusOne) {
+  ScratchDir scratch;
+  write_class(scratch, small_class(), FileLayout::kGradebook);
+  std::ostream broken(nullptr);  // every write fails
+  std::ostringstream err;
+  EXPECT_EQ(run_tallyexport({"SCIENCE.21"}, scratch.path(), broken, err), 1);
+  EXPECT_EQ(err.str(), "tallyexport: the CSV could not be written in full\n");
+}
+
 TEST(TallyexportArguments, WrongOnesGiveTheUsage) {
   ScratchDir scratch;
   for (const std::vector<std::string>& args :

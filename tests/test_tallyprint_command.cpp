@@ -2,15 +2,14 @@
 // (--since-last), the print queue (--lp), and a clear message for everything that is wrong.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "tallyprint/command.h"
+#include "support/printed_pages.h"
 #include "support/printer_streams.h"
-#include "support/test_support.h"
 
 namespace tally::print {
 namespace {
@@ -24,14 +23,7 @@ struct Result {
 };
 
 std::string pdf_text(const fs::path& pdf) {
-  std::string text;
-  FILE* pipe = ::popen(("pdftotext -layout '" + pdf.string() + "' -").c_str(), "r");
-  if (pipe == nullptr) return text;
-  char buffer[4096];
-  std::size_t got;
-  while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) text.append(buffer, got);
-  EXPECT_EQ(::pclose(pipe), 0);
-  return text;
+  return testing::command_output("pdftotext -layout '" + pdf.string() + "' -");
 }
 
 // A job of the given pages, each ended by a form feed as the reports end.

@@ -12,104 +12,20 @@
 
 #include "tallyprint/command.h"
 #include "tallyprint/pdf_pages.h"
+#include "support/printed_pages.h"
 #include "support/printer_streams.h"
-#include "support/test_support.h"
 
 namespace tally::print {
 namespace {
 
 namespace fs = std::filesystem;
 using testing::PrinterStream;
-using testing::ScratchDir;
+using testing::RenderedStream;
+using testing::command_output;
 using testing::dot_matrix_settings;
-using ExpectedPages = std::vector<std::vector<PrinterStream::ExpectedLine>>;
-
-std::string command_output(const std::string& command) {
-  std::string output;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr) return output;
-  char buffer[4096];
-  std::size_t got;
-  while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, got);
-  EXPECT_EQ(::pclose(pipe), 0) << command;
-  return output;
-}
+using testing::expect_page_texts;
 
 std::string quoted(const fs::path& path) { return "'" + path.string() + "'"; }
-
-// Renders the stream with tallyprint in a folder whose sets holds the settings.
-class Rendered {
- public:
-  Rendered(const PrinterStream& stream, const Settings& settings) {
-    scratch_.write("sets", settings_file_text(settings));
-    scratch_.write("LPT1", stream.bytes());
-    std::istringstream in;
-    std::ostringstream out, err;
-    status_ = run_tallyprint({}, {scratch_.path(), "", in, out, err});
-    EXPECT_EQ(status_, 0) << err.str();
-  }
-  fs::path pdf() const { return scratch_.path() / "LPT1.pdf"; }
-
-  int page_count() const {
-    std::smatch pages;
-    const std::string info = command_output("pdfinfo " + quoted(pdf()));
-    return std::regex_search(info, pages, std::regex("Pages: +([0-9]+)")) ? std::stoi(pages[1])
-                                                                          : -1;
-  }
-
-  // Each page's lines as pdftotext reads them at the printer's column pitch, the form's left
-  // margin taken off, blank lines left out.
-  std::vector<std::vector<std::string>> page_texts() const {
-    char pitch[32];
-    std::snprintf(pitch, sizeof pitch, "%.6f", kPrintedPitch);
-    const std::string text =
-        command_output("pdftotext -layout -fixed " + std::string(pitch) + " " + quoted(pdf()) + " -");
-    std::vector<std::vector<std::string>> pages;
-    std::istringstream page_stream(text);
-    std::string page;
-    while (std::getline(page_stream, page, '\f')) {  // every page ends with a form feed
-      std::vector<std::string> lines;
-      std::istringstream line_stream(page);
-      std::string line;
-      while (std::getline(line_stream, line)) {
-        line.erase(line.find_last_not_of(' ') + 1);
-        if (line.empty()) continue;
-        EXPECT_EQ(line.substr(0, kLeftMarginColumns), std::string(kLeftMarginColumns, ' '))
-            << line;
-        lines.push_back(line.substr(kLeftMarginColumns));
-      }
-      pages.push_back(lines);
-    }
-    return pages;
-  }
-
- private:
-  ScratchDir scratch_;
-  int status_ = -1;
-};
-
-std::string collapsed_blanks(const std::string& text) {
-  return std::regex_replace(text, std::regex(" +"), " ");
-}
-
-// Double-width print is read back with the reader's own blanks between its words, so those
-// lines are compared word by word; every other line blank for blank.
-void expect_page_texts(const Rendered& rendered, const ExpectedPages& expected) {
-  const auto pages = rendered.page_texts();
-  ASSERT_EQ(pages.size(), expected.size());
-  for (std::size_t p = 0; p < pages.size(); ++p) {
-    SCOPED_TRACE("page " + std::to_string(p + 1));
-    ASSERT_EQ(pages[p].size(), expected[p].size());
-    for (std::size_t l = 0; l < pages[p].size(); ++l) {
-      const auto& want = expected[p][l];
-      if (want.wide) {
-        EXPECT_EQ(collapsed_blanks(pages[p][l]), collapsed_blanks(want.text)) << "line " << l + 1;
-      } else {
-        EXPECT_EQ(pages[p][l], want.text) << "line " << l + 1;
-      }
-    }
-  }
-}
 
 // A category sheet as F3 prints it (no spacing asked for: the reset is sent all the same).
 void category_sheet(PrinterStream& out, const std::string& title) {
@@ -146,7 +62,7 @@ TEST(TallyprintPdf, ReportsGiveOnePagePerFormFeedWithTheirTextInPlace) {
   printed_roll(stream);
   testing::progress_reports(stream, 2);  // two to a page, then the final form feed
 
-  const Rendered rendered(stream, dot_matrix_settings());
+  const RenderedStream rendered(stream.bytes(), dot_matrix_settings());
   EXPECT_EQ(rendered.page_count(), stream.form_feeds());
   EXPECT_EQ(stream.form_feeds(), 5);
   expect_page_texts(rendered, stream.pages());
@@ -180,7 +96,7 @@ TEST(TallyprintPdf, AFullPageTurnsByItselfAndUnbrokenRowsWrapAtEightyColumns) {
     stream.unbroken(row);
   }
 
-  const Rendered rendered(stream, dot_matrix_settings());
+  const RenderedStream rendered(stream.bytes(), dot_matrix_settings());
   EXPECT_EQ(rendered.page_count(), 2);
   expect_page_texts(rendered, stream.pages());
 }
@@ -217,7 +133,7 @@ PrinterStream spaced_summary() {
 
 TEST(TallyprintPdf, SpacedRowsFillAPageByTheirSpacingUnderTheFoldersOwnCodes) {
   const PrinterStream stream = spaced_summary();
-  const Rendered rendered(stream, own_printer());
+  const RenderedStream rendered(stream.bytes(), own_printer());
   EXPECT_EQ(rendered.page_count(), 2);
   expect_page_texts(rendered, stream.pages());
 }
@@ -235,7 +151,7 @@ std::vector<std::pair<std::string, double>> word_widths(const fs::path& pdf) {
 }
 
 TEST(TallyprintPdf, HeadingsArePrintedTwiceAsWide) {
-  const Rendered rendered(spaced_summary(), own_printer());
+  const RenderedStream rendered(spaced_summary().bytes(), own_printer());
   const auto words = word_widths(rendered.pdf());
   ASSERT_GE(words.size(), 6u);
   // "PD.3" starts normal and ends wide; "SUMMARY" and "ALGEBRA" are wide, "Fall" is not.
@@ -288,7 +204,7 @@ TEST(TallyprintPdf, BlocksAreTheirOwnShadesAndNothingIsPrintedOutsideTheMargins)
   for (int i = 0; i < 61; ++i) stream.line("");
   stream.line(std::string(80, '\xcd'));  // the 66th line, at the foot of the page
   stream.form_feed();
-  const Rendered rendered(stream, dot_matrix_settings());
+  const RenderedStream rendered(stream.bytes(), dot_matrix_settings());
   const Picture page = grey_picture(rendered.pdf(), 1);
   ASSERT_EQ(page.width, 612);
   ASSERT_EQ(page.height, 792);
@@ -316,7 +232,7 @@ TEST(TallyprintPdf, BlocksAreTheirOwnShadesAndNothingIsPrintedOutsideTheMargins)
 }
 
 TEST(TallyprintPdf, APictureOfAPageIsKeptToLookAt) {
-  const Rendered rendered(spaced_summary(), own_printer());
+  const RenderedStream rendered(spaced_summary().bytes(), own_printer());
   fs::create_directories("artifacts");
   const fs::path picture = fs::absolute("artifacts") / "tallyprint_summary_page1";
   command_output("pdftoppm -png -r 100 -f 1 -l 1 -singlefile " + quoted(rendered.pdf()) + " " +

@@ -79,5 +79,18 @@ TEST(Cp437, Utf8FormDecodesToEveryCodesCharacter) {
   }
 }
 
+TEST(Cp437, Utf8OfEachLength) {
+  const struct {
+    char32_t ch;
+    std::string utf8;
+  } cases[] = {{U'A', "A"}, {0x00FC, "\xC3\xBC"}, {0x2554, "\xE2\x95\x94"},
+               {0x1F600, "\xF0\x9F\x98\x80"}};
+  for (const auto& c : cases) {
+    std::string out = "x";
+    append_utf8(out, c.ch);
+    EXPECT_EQ(out, "x" + c.utf8) << std::hex << static_cast<unsigned>(c.ch);
+  }
+}
+
 }  // namespace
 }  // namespace tally

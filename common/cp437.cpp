@@ -71,4 +71,29 @@ std::optional<std::uint8_t> unicode_to_cp437(char32_t ch) {
   return it->second;
 }
 
+void append_utf8(std::string& out, char32_t ch) {
+  if (ch < 0x80) {
+    out += static_cast<char>(ch);
+  } else if (ch < 0x800) {
+    out += static_cast<char>(0xC0 | (ch >> 6));
+    out += static_cast<char>(0x80 | (ch & 0x3F));
+  } else if (ch < 0x10000) {
+    out += static_cast<char>(0xE0 | (ch >> 12));
+    out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (ch & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (ch >> 18));
+    out += static_cast<char>(0x80 | ((ch >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (ch & 0x3F));
+  }
+}
+
+std::string cp437_to_utf8(std::string_view pc_text) {
+  std::string out;
+  out.reserve(pc_text.size());
+  for (char c : pc_text) append_utf8(out, cp437_to_unicode(static_cast<std::uint8_t>(c)));
+  return out;
+}
+
 }  // namespace tally

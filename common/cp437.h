@@ -4,6 +4,8 @@
 // one to one both ways.
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace tally {
 
@@ -12,5 +14,10 @@ char32_t cp437_to_unicode(std::uint8_t code);
 
 // The PC code of a Unicode character, or nullopt when the PC set has no such character.
 std::optional<std::uint8_t> unicode_to_cp437(char32_t ch);
+
+// A character in UTF-8, appended to out.
+void append_utf8(std::string& out, char32_t ch);
+// PC text in UTF-8, every byte by cp437_to_unicode (code 0 included, as U+0000).
+std::string cp437_to_utf8(std::string_view pc_text);
 
 }  // namespace tally

@@ -3,7 +3,8 @@
 # missing. Runs apt-get itself as root, and through sudo for any other user.
 set -euo pipefail
 packages=(g++ cmake make libncurses-dev libgtest-dev googletest libbenchmark-dev tmux
-          clang libclang-rt-dev)
+          clang libclang-rt-dev
+          pkg-config libcairo2-dev libpango1.0-dev fonts-dejavu-core poppler-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -59,5 +59,38 @@ TEST(Cp437, CharactersOutsideTheSetHaveNoCode) {
   }
 }
 
+TEST(Cp437, Utf8FormDecodesToEveryCodesCharacter) {
+  std::string pc_text;
+  for (int code = 0; code < 256; ++code) pc_text += static_cast<char>(code);
+  std::string utf8 = cp437_to_utf8(pc_text);
+
+  iconv_t convert = iconv_open("UTF-32LE", "UTF-8");
+  ASSERT_NE(convert, reinterpret_cast<iconv_t>(-1));
+  std::u32string decoded(256, U'?');
+  char* in_ptr = utf8.data();
+  char* out_ptr = reinterpret_cast<char*>(decoded.data());
+  std::size_t in_left = utf8.size(), out_left = decoded.size() * sizeof(char32_t);
+  ASSERT_NE(iconv(convert, &in_ptr, &in_left, &out_ptr, &out_left), static_cast<std::size_t>(-1));
+  iconv_close(convert);
+  EXPECT_EQ(in_left, 0u);
+  EXPECT_EQ(out_left, 0u);
+  for (int code = 0; code < 256; ++code) {
+    EXPECT_EQ(decoded[code], cp437_to_unicode(static_cast<std::uint8_t>(code))) << "code " << code;
+  }
+}
+
+TEST(Cp437, Utf8OfEachLength) {
+  const struct {
+    char32_t ch;
+    std::string utf8;
+  } cases[] = {{U'A', "A"}, {0x00FC, "\xC3\xBC"}, {0x2554, "\xE2\x95\x94"},
+               {0x1F600, "\xF0\x9F\x98\x80"}};
+  for (const auto& c : cases) {
+    std::string out = "x";
+    append_utf8(out, c.ch);
+    EXPECT_EQ(out, "x" + c.utf8) << std::hex << static_cast<unsigned>(c.ch);
+  }
+}
+
 }  // namespace
 }  // namespace tally

@@ -21,7 +21,7 @@ struct KeyAction {
 // Keys are strings, so the table is built on first use.
 const std::vector<KeyAction>& key_actions() {
   static const std::vector<KeyAction> actions = {
-    {function_key(1), kOperationClassRoll, &not_available},    // class roll
+    {function_key(1), kOperationClassRoll, &class_roll},       // class roll
     {function_key(2), kOperationGradeEntry, &not_available},   // grade entry
     {function_key(3), kOperationViewGrades, &not_available},   // view, print or change grades
     {function_key(4), kUnchanged, &not_available},             // assignment name change
@@ -43,13 +43,13 @@ struct ResumePoint {
 };
 
 const ResumePoint kResumePoints[] = {
-    {kOperationClassRoll, &not_available},         // the class roll from its start
+    {kOperationClassRoll, &class_roll},            // the class roll from its start
     {kOperationGradeEntryResume, &not_available},  // grade entry of the same assignment
     {kOperationViewGrades, &not_available},        // the view of the chosen category
     {kOperationMainMenu, &main_menu},
     {kOperationReports, &not_available},           // averages, then the class summary
     {kOperationGradeEntry, &not_available},        // grade entry from its start
-    {kOperationClassRollListing, &not_available},  // the listing, without the printer question
+    {kOperationClassRollListing, &class_roll_listing},  // the listing, without the question
 };
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "common/recovery.h"
 #include "common/settings.h"
 #include "common/teacher_file.h"
+#include "gradebook/print_or_screen.h"
 
 namespace tally {
 
@@ -49,6 +50,9 @@ enum Location : int {
   kLocationWriteTeacherFile = 9,
   kLocationWriteDirectory = 10,
   kLocationWriteSettings = 11,
+  // The class roll and the category sheets on the printer.
+  kLocationPrintClassRoll = 30,
+  kLocationPrintCategorySheets = 31,
 };
 
 // Operation codes kept in current_operation for resume_current_operation.
@@ -84,9 +88,16 @@ struct RunState {
 struct GradeEntryResume {
   int assignment = 0;
 };
-// Which category the view of grades shows again after a roster change.
+// Which category the view of grades shows again after a roster change, and its student.
 struct ViewGradesResume {
   int category = 0;
+  int student = 1;  // the displayed student, wrapped into 1 to student_count before use
+};
+// The listing on the printer, kept so that a print the printer stopped can start again.
+struct PrintJob {
+  PrintSpacing spacing;
+  int category = 0;         // the category sheet being printed
+  bool all_higher = false;  // the sheets of the categories after it follow
 };
 
 // What belongs to the class in use. Every start-up resets it.
@@ -100,6 +111,7 @@ struct OpenClass {
   int current_operation = kOperationMainMenu;
   GradeEntryResume grade_entry;
   ViewGradesResume view_grades;
+  PrintJob print_job;
 
   // The directory entry of current_class (an empty one when there is none).
   const ClassEntry& current_entry() const;

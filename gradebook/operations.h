@@ -38,6 +38,10 @@ Step<Gradebook> not_available(Gradebook& gb);  // stands in for an operation not
 
 // Class roll, view, print or change grades, assignment delete and dropping low grades.
 // The print-or-screen question they share is in gradebook/print_or_screen.h.
+// F1: the print-or-screen question, then the printed roll or the listing on the screen.
+Step<Gradebook> class_roll(Gradebook& gb);
+Step<Gradebook> print_class_roll(Gradebook& gb);    // the roll sheet, with the chosen spacing
+Step<Gradebook> class_roll_listing(Gradebook& gb);  // the screen roll, without the question
 // The "D" of the assignment table: asks which assignment, removes it with its grades, and
 // shows the table again.
 Step<Gradebook> assignment_delete(Gradebook& gb);

@@ -24,7 +24,7 @@ const std::vector<KeyAction>& key_actions() {
     {function_key(1), kOperationClassRoll, &class_roll},       // class roll
     {function_key(2), kOperationGradeEntry, &not_available},   // grade entry
     {function_key(3), kOperationViewGrades, &not_available},   // view, print or change grades
-    {function_key(4), kUnchanged, &not_available},             // assignment name change
+    {function_key(4), kUnchanged, &assignment_table},
     {function_key(5), kOperationReports, &not_available},      // summary and progress reports
     {function_key(6), kUnchanged, &not_available},             // add a student
     {function_key(7), kUnchanged, &not_available},             // change or delete a student

@@ -53,6 +53,8 @@ enum Location : int {
   // The class roll and the category sheets on the printer.
   kLocationPrintClassRoll = 30,
   kLocationPrintCategorySheets = 31,
+  // Grade entry, the student grade screen and the assignment table.
+  kLocationPrintStudentGrades = 20,
 };
 
 // Operation codes kept in current_operation for resume_current_operation.
@@ -84,14 +86,16 @@ struct RunState {
   int save_count = 0;       // write passes since the class was loaded
 };
 
-// Where grade entry goes on after a roster change made from within it.
+// The grade entry under way, kept so that a roster change made from within it can come
+// back to the same assignment.
 struct GradeEntryResume {
-  int assignment = 0;
+  int assignment = 0;       // the assignment whose grades are being entered
+  bool by_name = false;     // entry by name; otherwise alphabetical entry
+  int return_student = 0;   // where alphabetical entry goes on after a "WHICH STUDENT?" fix
 };
-// Which category the view of grades shows again after a roster change, and its student.
+// Which category the view of grades shows again after a roster change.
 struct ViewGradesResume {
   int category = 0;
-  int student = 1;  // the displayed student, wrapped into 1 to student_count before use
 };
 // The listing on the printer, kept so that a print the printer stopped can start again.
 struct PrintJob {
@@ -112,6 +116,9 @@ struct OpenClass {
   GradeEntryResume grade_entry;
   ViewGradesResume view_grades;
   PrintJob print_job;
+  // The program's current student: shared by grade entry, the view of grades and the
+  // reports. Wrap it into 1 to student_count before use.
+  int current_student = 0;
 
   // The directory entry of current_class (an empty one when there is none).
   const ClassEntry& current_entry() const;

@@ -45,6 +45,10 @@ Step<Gradebook> class_roll_listing(Gradebook& gb);  // the screen roll, without 
 // The "D" of the assignment table: asks which assignment, removes it with its grades, and
 // shows the table again.
 Step<Gradebook> assignment_delete(Gradebook& gb);
+// Grade entry (F2) and the assignment averages table (F4).
+Step<Gradebook> grade_entry(Gradebook& gb);         // from the category screen
+Step<Gradebook> grade_entry_resume(Gradebook& gb);  // the same assignment, at the student list
+Step<Gradebook> assignment_table(Gradebook& gb);    // the table, "C" renames, "D" deletes
 
 // Save, backup and the end screen.
 Step<Gradebook> save(Gradebook& gb);

@@ -103,7 +103,7 @@ TEST_F(GradebookMenu, OperationsNotBuiltYetShowANoteAndReturnToTheMenu) {
     int key;
     int operation;  // current_operation while the note is shown
   };
-  const Case cases[] = {{1, kOperationClassRoll}, {2, kOperationGradeEntry},
+  const Case cases[] = {{2, kOperationGradeEntry},
                         {3, kOperationViewGrades},
                         {5, kOperationReports},   {6, kOperationMainMenu},
                         {7, kOperationMainMenu},  {8, kOperationMainMenu},

@@ -23,7 +23,7 @@ const std::vector<KeyAction>& key_actions() {
   static const std::vector<KeyAction> actions = {
     {function_key(1), kOperationClassRoll, &class_roll},       // class roll
     {function_key(2), kOperationGradeEntry, &not_available},   // grade entry
-    {function_key(3), kOperationViewGrades, &not_available},   // view, print or change grades
+    {function_key(3), kOperationViewGrades, &view_grades},     // view, print or change grades
     {function_key(4), kUnchanged, &assignment_table},
     {function_key(5), kOperationReports, &not_available},      // summary and progress reports
     {function_key(6), kUnchanged, &not_available},             // add a student
@@ -45,7 +45,7 @@ struct ResumePoint {
 const ResumePoint kResumePoints[] = {
     {kOperationClassRoll, &class_roll},            // the class roll from its start
     {kOperationGradeEntryResume, &not_available},  // grade entry of the same assignment
-    {kOperationViewGrades, &not_available},        // the view of the chosen category
+    {kOperationViewGrades, &category_screen},      // the view of the chosen category
     {kOperationMainMenu, &main_menu},
     {kOperationReports, &not_available},           // averages, then the class summary
     {kOperationGradeEntry, &not_available},        // grade entry from its start

@@ -42,6 +42,12 @@ Step<Gradebook> not_available(Gradebook& gb);  // stands in for an operation not
 Step<Gradebook> class_roll(Gradebook& gb);
 Step<Gradebook> print_class_roll(Gradebook& gb);    // the roll sheet, with the chosen spacing
 Step<Gradebook> class_roll_listing(Gradebook& gb);  // the screen roll, without the question
+// F3: the category and the print-or-screen question, then the sheets or the category screen.
+Step<Gradebook> view_grades(Gradebook& gb);
+Step<Gradebook> category_screen(Gradebook& gb);        // the category already chosen
+Step<Gradebook> print_category_sheets(Gradebook& gb);  // from print_job.category on
+// The side panel of the category screen: which assignment, then its new grade.
+void change_grade(Gradebook& gb, int student);
 // The "D" of the assignment table: asks which assignment, removes it with its grades, and
 // shows the table again.
 Step<Gradebook> assignment_delete(Gradebook& gb);

@@ -104,7 +104,6 @@ TEST_F(GradebookMenu, OperationsNotBuiltYetShowANoteAndReturnToTheMenu) {
     int operation;  // current_operation while the note is shown
   };
   const Case cases[] = {{2, kOperationGradeEntry},
-                        {3, kOperationViewGrades},
                         {5, kOperationReports},   {6, kOperationMainMenu},
                         {7, kOperationMainMenu},  {8, kOperationMainMenu},
                         {9, kOperationMainMenu}};

@@ -140,7 +140,7 @@ TEST_F(GradebookMenu, DispatchAdoptsThePendingAssignmentCount) {
   open_class(1);
   run();
   gb->open_class.record.pending_assignment_count = 3;
-  EXPECT_EQ(dispatch_key(*gb, function_key(3)), Step{&not_available});
+  EXPECT_EQ(dispatch_key(*gb, function_key(3)), Step{&view_grades});
   EXPECT_EQ(gb->open_class.record.assignment_count, 3);
   EXPECT_EQ(gb->open_class.current_operation, kOperationViewGrades);
 

@@ -29,7 +29,7 @@ const std::vector<KeyAction>& key_actions() {
     {function_key(6), kUnchanged, &not_available},             // add a student
     {function_key(7), kUnchanged, &not_available},             // change or delete a student
     {function_key(8), kUnchanged, &not_available},             // alphabetize the roll
-    {function_key(9), kUnchanged, &not_available},             // drop lowest grades
+    {function_key(9), kUnchanged, &drop_low_grades},           // drop lowest grades
     {function_key(10), kUnchanged, &save},
     {keys::kEsc, kOperationMainMenu, &main_menu},
     {keys::kCtrlEnd, kUnchanged, &end_screen},

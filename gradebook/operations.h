@@ -48,6 +48,8 @@ Step<Gradebook> category_screen(Gradebook& gb);        // the category already c
 Step<Gradebook> print_category_sheets(Gradebook& gb);  // from print_job.category on
 // The side panel of the category screen: which assignment, then its new grade.
 void change_grade(Gradebook& gb, int student);
+// F9: drop the lowest grade of a category, or raise the grades below a score.
+Step<Gradebook> drop_low_grades(Gradebook& gb);
 // The "D" of the assignment table: asks which assignment, removes it with its grades, and
 // shows the table again.
 Step<Gradebook> assignment_delete(Gradebook& gb);

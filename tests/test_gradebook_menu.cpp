@@ -105,8 +105,7 @@ TEST_F(GradebookMenu, OperationsNotBuiltYetShowANoteAndReturnToTheMenu) {
   };
   const Case cases[] = {{2, kOperationGradeEntry},
                         {5, kOperationReports},   {6, kOperationMainMenu},
-                        {7, kOperationMainMenu},  {8, kOperationMainMenu},
-                        {9, kOperationMainMenu}};
+                        {7, kOperationMainMenu},  {8, kOperationMainMenu}};
   for (const Case& c : cases) {
     HeadlessConsole console;
     Gradebook book(console.console, env, dir.path(), &test_today);

@@ -6,7 +6,9 @@
 
 namespace tally {
 
-std::string blanks(int count) { return std::string(static_cast<std::size_t>(std::max(count, 0)), ' '); }
+std::string blanks(int count) {
+  return std::string(static_cast<std::size_t>(std::max(count, 0)), ' ');
+}
 
 std::string right_aligned(std::string_view text, int width) {
   return blanks(width - static_cast<int>(text.size())) + std::string(text);

@@ -51,7 +51,9 @@ int shown_category_average(const ClassRecord& record, int student, int category)
     const auto value = static_cast<float>(grade_value(grade));
     if (!is_ordinary_of(record.assignments[j], category)) {
       extra += value;
-    } else if (holds_mark(grade, "nw") || (missing_is_left_out(record) && holds_mark(grade, "m-"))) {
+    } else if (holds_mark(grade, "nw")) {
+      continue;
+    } else if (missing_is_left_out(record) && holds_mark(grade, "m-")) {
       continue;
     } else {
       ++count;

@@ -89,8 +89,10 @@ TEST(ScoreText, OnlyANumberAGradesFileCanHold) {
   for (const char* text : {"60", "0", "999", "7.5", "100.25", "0.125"}) {
     EXPECT_TRUE(is_score_text(text)) << text;
   }
-  for (const std::string& text : std::vector<std::string>{"", "1000", "7,5", "\"7,5\"", "abc", ".5", "5.", "-5", "+5",
-                                 "1.2345", "6 0", "60%", std::string(40, '9')}) {
+  const std::vector<std::string> refused = {"",   "1000", "7,5",    "\"7,5\"", "abc",
+                                            ".5", "5.",   "-5",     "+5",      "1.2345",
+                                            "6 0", "60%", std::string(40, '9')};
+  for (const std::string& text : refused) {
     EXPECT_FALSE(is_score_text(text)) << text;
   }
 }

@@ -102,7 +102,8 @@ TEST(Recovery, PrinterFailureRetriesThePrintOrGoesBack) {
       {"*", false, Continuation::kStartUp},
   };
   for (const int code : {24, 25, 27, 68}) {
-    for (const RetryPoint retry : {RetryPoint::kClassLoad, RetryPoint::kSave, RetryPoint::kHandOver}) {
+    for (const RetryPoint retry :
+         {RetryPoint::kClassLoad, RetryPoint::kSave, RetryPoint::kHandOver}) {
       for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(code) + " key " + c.key);
         HeadlessConsole h;

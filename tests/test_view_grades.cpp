@@ -264,7 +264,9 @@ TEST_F(ViewGrades, AClassWithoutStudentsShowsNoStudentLine) {
 
 TEST_F(ViewGrades, ManyAssignmentsAreClippedAtColumnEighty) {
   std::string grades;
-  for (int j = 1; j <= 40; ++j) grades += "Quiz " + std::to_string(j) + "\r\n1\r\n77\r\n78\r\n79\r\n";
+  for (int j = 1; j <= 40; ++j) {
+    grades += "Quiz " + std::to_string(j) + "\r\n1\r\n77\r\n78\r\n79\r\n";
+  }
   std::string main = kScienceMain;
   main.replace(main.find(" 5 ,"), 4, " 40 ,");
   dir.write("B/ALGEBRA.31", main);

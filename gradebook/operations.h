@@ -46,13 +46,12 @@ Step<Gradebook> class_roll_listing(Gradebook& gb);  // the screen roll, without 
 Step<Gradebook> view_grades(Gradebook& gb);
 Step<Gradebook> category_screen(Gradebook& gb);        // the category already chosen
 Step<Gradebook> print_category_sheets(Gradebook& gb);  // from print_job.category on
-// The side panel of the category screen: which assignment, then its new grade.
-void change_grade(Gradebook& gb, int student);
 // F9: drop the lowest grade of a category, or raise the grades below a score.
 Step<Gradebook> drop_low_grades(Gradebook& gb);
 // The "D" of the assignment table: asks which assignment, removes it with its grades, and
 // shows the table again.
 Step<Gradebook> assignment_delete(Gradebook& gb);
+
 // Grade entry (F2) and the assignment averages table (F4).
 Step<Gradebook> grade_entry(Gradebook& gb);         // from the category screen
 Step<Gradebook> grade_entry_resume(Gradebook& gb);  // the same assignment, at the student list

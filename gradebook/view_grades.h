@@ -9,6 +9,12 @@
 
 namespace tally {
 
+struct Gradebook;
+
+// The side panel of the category screen: which assignment (refused with a beep until it is
+// a whole number from 1 to assignment_count, of any category), then its new grade.
+void change_grade(Gradebook& gb, int student);
+
 // The assignments of category c in order: those whose code is the text of c, and the extra
 // credit for c (a code whose value is c + category_count).
 std::vector<int> assignments_of_category(const ClassRecord& record, int category);

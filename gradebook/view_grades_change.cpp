@@ -3,7 +3,7 @@
 #include <string>
 
 #include "common/screen.h"
-#include "gradebook/operations.h"
+#include "gradebook/gradebook.h"
 #include "gradebook/view_grades.h"
 
 namespace tally {

@@ -55,7 +55,7 @@ FailureKind kind_of(int code) {
 }
 
 // What the gradebook and copier form does after naming the failure.
-enum class NextStep { kAskForDisk, kWaitForKey, kClassSelection, kMainMenu };
+enum class NextStep { kAskForDisk, kWaitForKey, kWaitToRetryPrint, kClassSelection, kMainMenu };
 
 bool is_letter(const Key& key) {
   if (key.size() != 1) return false;
@@ -89,7 +89,7 @@ NextStep name_failure(Console& console, const std::string& data_drive, int code)
       return NextStep::kAskForDisk;
     case FailureKind::kPrinter:
       console.print_at(8, 28, "CHECK PRINTER.");
-      return NextStep::kWaitForKey;
+      return NextStep::kWaitToRetryPrint;
     case FailureKind::kWriteProtected:
       console.print_at(8, 28, "DISK IS WRITE PROTECTED ");
       return NextStep::kAskForDisk;
@@ -152,7 +152,8 @@ Continuation recover(Console& console, Settings& settings, RecoveryState& state,
   console.print_at(1, 25, number_text(static_cast<float>(failure.code())) +
                               number_text(static_cast<float>(state.location)));
 
-  switch (name_failure(console, data_drive, failure.code())) {
+  const NextStep next = name_failure(console, data_drive, failure.code());
+  switch (next) {
     case NextStep::kClassSelection:
       return Continuation::kClassSelection;
     case NextStep::kMainMenu:
@@ -161,10 +162,14 @@ Continuation recover(Console& console, Settings& settings, RecoveryState& state,
       ask_for_disk(console, state);
       break;
     case NextStep::kWaitForKey:
+    case NextStep::kWaitToRetryPrint:
       break;
   }
   const Key key = wait_key(console);
   show_key(console, 13, 40, key);
+  // A printer that was off is no reason to load the class again and lose what was not
+  // saved: the key retries the print instead of naming a drive.
+  if (next == NextStep::kWaitToRetryPrint && key != "*") return Continuation::kRetryPrint;
   return act_on_key(console, settings, state, key);
 }
 

@@ -33,13 +33,16 @@ enum class Continuation {
   kReloadClass,       // load the class again (new data drive letter)
   kRestartSave,       // save again from its beginning (new data drive letter)
   kStartMenuProgram,  // start the main-menu program from the new program drive
+  kRetryPrint,        // the print the printer stopped, again; the class in memory stays
 };
 
 // The gradebook and copier form. data_drive is the two-character prefix shown in the
 // messages. The typed key is stored unchecked as settings.program_drive (kHandOver) or
 // settings.data_drive_letter (the other retry points); a key that names no drive makes the
-// restarted operation fail and come back here. Text in the colour of its background (all colours are 0
-// before `sets` is read) is shown white on black. An armed key pressed at the prompt throws
+// restarted operation fail and come back here. After "CHECK PRINTER." no drive is asked
+// for: any key but "*" retries the print (kRetryPrint), and "*" goes back as everywhere.
+// Text in the colour of its background (all colours are 0 before `sets` is read) is shown
+// white on black. An armed key pressed at the prompt throws
 // TrappedKey like any other key wait, which leaves the routine to the program's dispatcher.
 Continuation recover(Console& console, Settings& settings, RecoveryState& state,
                      const std::string& data_drive, const Failure& failure);

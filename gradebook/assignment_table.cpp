@@ -102,8 +102,8 @@ Step<Gradebook> assignment_table(Gradebook& gb) {
       rename_assignment(gb);
       return {&assignment_table};
     }
-    // "C" without assignments names none; deleting an assignment is not built yet.
-    if (key == "C" || key == "D") con.beep();
+    if (key == "D") return {&assignment_delete};
+    if (key == "C") con.beep();  // "C" without assignments names none
   }
 }
 

@@ -1,6 +1,5 @@
 // What the trapped keys start, and the way back into the operation that was interrupted by a
-// roster or assignment change. An operation not built yet is `not_available`; putting the
-// real operation in its place is the whole change.
+// roster or assignment change. A new operation is one row in each table.
 #include <vector>
 
 #include "common/screen.h"
@@ -21,15 +20,15 @@ struct KeyAction {
 // Keys are strings, so the table is built on first use.
 const std::vector<KeyAction>& key_actions() {
   static const std::vector<KeyAction> actions = {
-    {function_key(1), kOperationClassRoll, &not_available},    // class roll
-    {function_key(2), kOperationGradeEntry, &grade_entry},
-    {function_key(3), kOperationViewGrades, &not_available},   // view, print or change grades
-    {function_key(4), kUnchanged, &assignment_table},
-    {function_key(5), kOperationReports, &reports},            // summary and progress reports
-    {function_key(6), kUnchanged, &roster_add},                // add a student
-    {function_key(7), kUnchanged, &roster_change},             // change or delete a student
-    {function_key(8), kUnchanged, &roster_sort},               // alphabetize the roll
-    {function_key(9), kUnchanged, &not_available},             // drop lowest grades
+    {function_key(1), kOperationClassRoll, &class_roll},        // class roll
+    {function_key(2), kOperationGradeEntry, &grade_entry},      // grade entry
+    {function_key(3), kOperationViewGrades, &view_grades},      // view, print or change grades
+    {function_key(4), kUnchanged, &assignment_table},           // assignment averages and names
+    {function_key(5), kOperationReports, &reports},             // summary and progress reports
+    {function_key(6), kUnchanged, &roster_add},                 // add a student
+    {function_key(7), kUnchanged, &roster_change},              // change or delete a student
+    {function_key(8), kUnchanged, &roster_sort},                // alphabetize the roll
+    {function_key(9), kUnchanged, &drop_low_grades},            // drop lowest grades
     {function_key(10), kUnchanged, &save},
     {keys::kEsc, kOperationMainMenu, &main_menu},
     {keys::kCtrlEnd, kUnchanged, &end_screen},
@@ -43,13 +42,13 @@ struct ResumePoint {
 };
 
 const ResumePoint kResumePoints[] = {
-    {kOperationClassRoll, &not_available},         // the class roll from its start
-    {kOperationGradeEntryResume, &grade_entry_resume},
-    {kOperationViewGrades, &not_available},        // the view of the chosen category
+    {kOperationClassRoll, &class_roll},                 // the class roll from its start
+    {kOperationGradeEntryResume, &grade_entry_resume},  // grade entry of the same assignment
+    {kOperationViewGrades, &category_screen},           // the view of the chosen category
     {kOperationMainMenu, &main_menu},
-    {kOperationReports, &reports_resume},          // averages, then the class summary
-    {kOperationGradeEntry, &grade_entry},
-    {kOperationClassRollListing, &not_available},  // the listing, without the printer question
+    {kOperationReports, &reports_resume},               // averages, then the class summary
+    {kOperationGradeEntry, &grade_entry},               // grade entry from its start
+    {kOperationClassRollListing, &class_roll_listing},  // the listing, without the question
 };
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "common/recovery.h"
 #include "common/settings.h"
 #include "common/teacher_file.h"
+#include "gradebook/print_or_screen.h"
 
 namespace tally {
 
@@ -51,6 +52,9 @@ enum Location : int {
   kLocationWriteTeacherFile = 9,
   kLocationWriteDirectory = 10,
   kLocationWriteSettings = 11,
+  // The class roll and the category sheets on the printer.
+  kLocationPrintClassRoll = 30,
+  kLocationPrintCategorySheets = 31,
   // Grade entry, the student grade screen and the assignment table.
   kLocationPrintStudentGrades = 20,
   // Progress reports and the class summary.
@@ -102,6 +106,12 @@ struct ReportsState {
 struct ViewGradesResume {
   int category = 0;
 };
+// The listing on the printer, kept so that a print the printer stopped can start again.
+struct PrintJob {
+  PrintSpacing spacing;
+  int category = 0;         // the category sheet being printed
+  bool all_higher = false;  // the sheets of the categories after it follow
+};
 
 // What belongs to the class in use. Every start-up resets it.
 struct OpenClass {
@@ -115,6 +125,7 @@ struct OpenClass {
   GradeEntryResume grade_entry;
   ViewGradesResume view_grades;
   ReportsState reports;
+  PrintJob print_job;
   // The program's current student: shared by grade entry, the view of grades and the
   // reports. Wrap it into 1 to student_count before use.
   int current_student = 0;

@@ -34,7 +34,6 @@ void adopt_pending_count(ClassRecord& record);
 std::set<Key> dispatched_keys();
 Step<Gradebook> dispatch_key(Gradebook& gb, const Key& key);
 Step<Gradebook> resume_current_operation(Gradebook& gb);
-Step<Gradebook> not_available(Gradebook& gb);  // stands in for an operation not built yet
 
 // Roster maintenance in the side panel (F6 add, F7 change or delete, F8 sort); each returns
 // through resume_current_operation.
@@ -49,6 +48,16 @@ Step<Gradebook> assignment_table(Gradebook& gb);    // the table, "C" renames, "
 
 // Class roll, view, print or change grades, assignment delete and dropping low grades.
 // The print-or-screen question they share is in gradebook/print_or_screen.h.
+// F1: the print-or-screen question, then the printed roll or the listing on the screen.
+Step<Gradebook> class_roll(Gradebook& gb);
+Step<Gradebook> print_class_roll(Gradebook& gb);    // the roll sheet, with the chosen spacing
+Step<Gradebook> class_roll_listing(Gradebook& gb);  // the screen roll, without the question
+// F3: the category and the print-or-screen question, then the sheets or the category screen.
+Step<Gradebook> view_grades(Gradebook& gb);
+Step<Gradebook> category_screen(Gradebook& gb);        // the category already chosen
+Step<Gradebook> print_category_sheets(Gradebook& gb);  // from print_job.category on
+// F9: drop the lowest grade of a category, or raise the grades below a score.
+Step<Gradebook> drop_low_grades(Gradebook& gb);
 // The "D" of the assignment table: asks which assignment, removes it with its grades, and
 // shows the table again.
 Step<Gradebook> assignment_delete(Gradebook& gb);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "common/number_text.h"
 #include "common/screen.h"
 #include "gradebook/operations.h"
 
@@ -71,6 +72,24 @@ char ask_print_or_screen(Gradebook& gb, PrintSpacing& spacing) {
   }
   if (spacing.code == kCarriageReturn) spacing.code = kNormalSpacing;
   return answer;
+}
+
+char printer_code(float code) {
+  return static_cast<char>(std::clamp(as_whole(code), 0, 255));
+}
+
+std::string spacing_command(const Settings& settings, const PrintSpacing& spacing) {
+  if (!spacing.custom) return "";
+  return printer_code(settings.printer_escape) + settings.printer_spacing_command +
+         static_cast<char>(spacing.code);
+}
+
+std::string spacing_reset(const Settings& settings) {
+  return printer_code(settings.printer_escape) + settings.printer_spacing_reset + kPrinterLineEnd;
+}
+
+std::string form_feed(const Settings& settings) {
+  return std::string(1, printer_code(settings.printer_form_feed)) + kPrinterLineEnd;
 }
 
 }  // namespace tally

@@ -13,6 +13,26 @@ Continuation recover_gradebook(Gradebook& gb, const Failure& failure) {
   return recover(gb.console, gb.run.settings, gb.run.recovery, gb.run.data_drive, failure);
 }
 
+// The prints that start again after "CHECK PRINTER.", by the location the printer stopped
+// at. A print without a row here goes back to the main menu instead; the class stays open
+// either way.
+struct PrintRetry {
+  Location location;
+  Operation retry;
+};
+constexpr PrintRetry kPrintRetries[] = {
+    {kLocationPrintClassRoll, &print_class_roll},
+    {kLocationPrintCategorySheets, &print_category_sheets},
+};
+
+Step<Gradebook> retry_print(Gradebook& gb) {
+  if (!gb.open_class.loaded) return {&start_up};
+  for (const PrintRetry& print : kPrintRetries) {
+    if (print.location == gb.run.recovery.location) return {print.retry};
+  }
+  return {&main_menu};
+}
+
 Step<Gradebook> continue_at(Gradebook& gb, Continuation where) {
   switch (where) {
     case Continuation::kStartUp: return {&start_up};
@@ -23,6 +43,7 @@ Step<Gradebook> continue_at(Gradebook& gb, Continuation where) {
     case Continuation::kRestartSave:
       return gb.open_class.loaded ? Step{&save} : Step{&start_up};
     case Continuation::kStartMenuProgram: return {&start_menu_program};
+    case Continuation::kRetryPrint: return retry_print(gb);
   }
   return {&start_up};
 }

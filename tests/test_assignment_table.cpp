@@ -87,13 +87,13 @@ TEST_F(AssignmentTable, RenamePromptAndPanel) {
   EXPECT_EQ(hc.console.col(), 47);
 }
 
-TEST_F(AssignmentTable, DeleteOnlyBeepsForNowAndOtherKeysAreReadAgain) {
+TEST_F(AssignmentTable, DeleteAsksWhichAndOtherKeysAreReadAgain) {
   const int before = beeps();
-  type("DZ");
+  type("ZD");
   run_from(&assignment_table);
-  EXPECT_EQ(beeps() - before, 1);
+  EXPECT_EQ(beeps() - before, 0);
   EXPECT_EQ(record().assignment_count, 2);
-  EXPECT_EQ(hc.text_at(1, 22, 37), "<C>HANGE/<D>ELETE ASSIGNMENT or <ESC>");
+  EXPECT_EQ(hc.text_at(1, 19, 31), "ASSIGNMENT # TO DELETE OR <ESC>");
 }
 
 TEST_F(AssignmentTable, FunctionKeyCountsThePendingAssignmentAndEscLeaves) {

@@ -89,6 +89,15 @@ const std::vector<Cause> kWriteCauses = {
     {kPathNotFound, Call::kFolder, ENOENT},
 };
 
+// Printing a listing: the printer channel's open or write. The printer takes no part in
+// out of memory, bad file numbers or disks, so only its own codes come from it.
+const std::vector<Cause> kPrintCauses = {
+    {kDeviceTimeout, Call::kFile, ETIMEDOUT, FakeOp::kWrite},
+    {kDeviceFault, Call::kFile, EIO, FakeOp::kWrite},
+    {kOutOfPaper, Call::kFile, ENOSPC, FakeOp::kWrite},
+    {kDeviceUnavailable, Call::kFile, ENODEV},
+};
+
 // Where the program is after the answer.
 enum class Next {
   kPageTitle,        // the start-up
@@ -97,6 +106,7 @@ enum class Next {
   kBackupQuestion,   // the save, done again
   kHandedOver,       // the menu program was started from the drive typed
   kRecoveryAgain64,  // class selection, without settings, names a bad file name
+  kPrintedAgain,     // the listing printed whole, then the main menu
 };
 
 const Key kTypedDrive = "C";
@@ -145,9 +155,18 @@ const std::vector<Place> kPlaces = {
      "B:", Next::kBackupQuestion, Next::kMainMenu, Next::kMainMenu, Next::kClassList},
     {kLocationWriteSettings, "\r1\r", &main_menu, {kF10}, ".sets.*", "B", 0, kWriteCauses, "B:",
      Next::kBackupQuestion, Next::kMainMenu, Next::kMainMenu, Next::kClassList},
+    // The roll sheet, and the sheets of every category from the first on.
+    {kLocationPrintClassRoll, "\r1\r", &main_menu, {function_key(1), "@"}, "LPT1", "", 0,
+     kPrintCauses, "B:", Next::kPrintedAgain, Next::kMainMenu, Next::kMainMenu, Next::kMainMenu},
+    {kLocationPrintCategorySheets, "\r1\r", &main_menu, {function_key(3), "1", "@", "a"}, "LPT1",
+     "", 0, kPrintCauses, "B:", Next::kPrintedAgain, Next::kMainMenu, Next::kMainMenu,
+     Next::kMainMenu},
 };
 
-bool is_save(const Place& place) { return place.location >= kLocationWriteMainFile; }
+bool is_save(const Place& place) {
+  return place.location >= kLocationWriteMainFile && place.location <= kLocationWriteSettings;
+}
+bool is_print(const Place& place) { return place.entry == "LPT1"; }
 
 bool applies(const Place& place, const Cause& cause) {
   return cause.call != Call::kFolder || place.folder_open > 0;
@@ -170,7 +189,16 @@ const std::map<int, Message> kMessages = {
     {kFileNotFound, {8, 28, "FILE NOT FOUND IN DRIVE @"}},
     {kBadFileMode, {8, 28, "FILE NOT FOUND IN DRIVE @"}},
     {kDiskFull, {8, 15, "DISK FULL"}},
+    {kDeviceTimeout, {8, 28, "CHECK PRINTER."}},
+    {kDeviceFault, {8, 28, "CHECK PRINTER."}},
+    {kOutOfPaper, {8, 28, "CHECK PRINTER."}},
+    {kDeviceUnavailable, {8, 28, "CHECK PRINTER."}},
 };
+
+bool is_printer_code(int code) {
+  return code == kDeviceTimeout || code == kDeviceFault || code == kOutOfPaper ||
+         code == kDeviceUnavailable;
+}
 
 const std::string kBlankRow(80, ' ');
 
@@ -207,6 +235,7 @@ class Road {
       book_.type(place.before);
       book_.run();  // stops where the keys run out: the screen the road starts at
       if (is_save(place)) change_every_file_of_the_class();
+      if (is_print(place)) book_.gb->open_class.record.grades[1][1] = kUnsavedGrade;
     }
     old_files_ = saved_files(book_.dir, "B");
     arm();
@@ -214,7 +243,10 @@ class Road {
     exit_code_ = place.resume != nullptr ? book_.run_from(place.resume) : book_.run();
   }
 
+  static constexpr const char* kUnsavedGrade = "96";
+
   TestGradebook& book() { return book_; }
+  const Place& place() const { return place_; }
   const TestGradebook& book() const { return book_; }
   int exit_code() const { return exit_code_; }
   const Files& old_files() const { return old_files_; }
@@ -284,13 +316,24 @@ void expect_recovery_screen(const Road& road, const Place& place, int code, int 
     }
     EXPECT_EQ(hc.text_at(message->second.row, message->second.col, text.size()), text);
   }
-  if (code == kDiskFull) {
+  if (code == kDiskFull || is_printer_code(code)) {
     EXPECT_EQ(hc.row(12), kBlankRow);
     EXPECT_EQ(hc.row(14), kBlankRow);
   } else {
     EXPECT_EQ(hc.text_at(12, 24, 38), "INSERT DATA DISK AND ENTER DRIVE (A-G)");
     EXPECT_EQ(hc.text_at(14, 35, 9), "<*>ESCAPE");
   }
+}
+
+// What the printer received on the same road without a fault, with the same grade changed.
+std::string print_without_fault(const Place& place) {
+  TestGradebook book;
+  book.type(place.before);
+  book.run();
+  book.gb->open_class.record.grades[1][1] = Road::kUnsavedGrade;
+  for (const Key& key : place.trigger) book.press(key);
+  book.run_from(place.resume);
+  return book.dir.read("LPT1");
 }
 
 void expect_next(Road& road, Next next) {
@@ -321,6 +364,10 @@ void expect_next(Road& road, Next next) {
       EXPECT_EQ(book.env.executed().back(), book.dir.path() / "programs/qv");
       EXPECT_EQ(gb.run.settings.program_drive, kTypedDrive);
       break;
+    case Next::kPrintedAgain:
+      EXPECT_EQ(book.dir.read("LPT1"), print_without_fault(road.place()));
+      EXPECT_EQ(hc.text_at(5, 24, 29), " CHOOSE ANY OF THE FOLLOWING ");
+      break;
     case Next::kRecoveryAgain64:
       EXPECT_EQ(hc.text_at(1, 25, 7), code_and_location(kBadFileName, kLocationReadDirectory));
       EXPECT_TRUE(gb.failure.has_value());
@@ -330,6 +377,13 @@ void expect_next(Road& road, Next next) {
     EXPECT_EQ(road.exit_code(), kExitInputEnded) << "waiting for a key there";
     EXPECT_FALSE(gb.failure.has_value());
   }
+}
+
+// A printer that stopped does not cost the class in memory what was not saved.
+void expect_class_kept(const Road& road) {
+  const Gradebook& gb = *road.book().gb;
+  EXPECT_TRUE(gb.open_class.loaded);
+  EXPECT_EQ(gb.open_class.record.grades[1][1], Road::kUnsavedGrade);
 }
 
 // A failed save leaves every old file of drive B and nothing else there.
@@ -361,7 +415,10 @@ TEST(FaultMatrix, ADriveLetterRestartsWhatTheLocationBelongsTo) {
 
       road.answer(kTypedDrive);
       expect_next(road, place.after_letter);
-      if (place.after_letter != Next::kHandedOver) {
+      if (is_print(place)) expect_class_kept(road);
+      if (is_print(place)) {
+        EXPECT_EQ(road.book().gb->run.settings.data_drive_letter, "B") << "no drive asked for";
+      } else if (place.after_letter != Next::kHandedOver) {
         EXPECT_EQ(road.book().gb->run.settings.data_drive_letter, kTypedDrive);
       }
       if (is_save(place)) {
@@ -381,6 +438,7 @@ TEST(FaultMatrix, StarGoesBackToTheStartUpOrTheMainMenu) {
       ASSERT_TRUE(road.book().gb->failure.has_value()) << road.book().hc.screen();
       road.answer("*");
       expect_next(road, place.after_star);
+      if (is_print(place)) expect_class_kept(road);
       if (is_save(place)) expect_old_files_in_b(road);
     }
   }

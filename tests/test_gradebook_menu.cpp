@@ -98,13 +98,15 @@ TEST_F(GradebookMenu, KeysThatAreNotTrappedAreDropped) {
   EXPECT_EQ(hc.text_at(5, 24, 29), " CHOOSE ANY OF THE FOLLOWING ");
 }
 
-TEST_F(GradebookMenu, OperationsNotBuiltYetShowANoteAndReturnToTheMenu) {
+TEST_F(GradebookMenu, EachFunctionKeyRecordsTheOperationToResume) {
   struct Case {
     int key;
-    int operation;  // current_operation while the note is shown
+    int operation;  // current_operation once the key's screen waits for a key
   };
-  const Case cases[] = {{1, kOperationClassRoll},
-                        {3, kOperationViewGrades},
+  const Case cases[] = {{1, kOperationClassRoll},  {2, kOperationGradeEntry},
+                        {3, kOperationViewGrades}, {4, kOperationMainMenu},
+                        {5, kOperationReports},    {6, kOperationMainMenu},
+                        {7, kOperationMainMenu},   {8, kOperationMainMenu},
                         {9, kOperationMainMenu}};
   for (const Case& c : cases) {
     HeadlessConsole console;
@@ -112,12 +114,8 @@ TEST_F(GradebookMenu, OperationsNotBuiltYetShowANoteAndReturnToTheMenu) {
     console.backend.script_text("\r1\r");
     console.backend.script(function_key(c.key));
     run_gradebook(book);
-    EXPECT_EQ(console.text_at(12, 25, 32), "THIS CHOICE IS NOT AVAILABLE YET") << "F" << c.key;
+    EXPECT_NE(console.text_at(5, 24, 29), " CHOOSE ANY OF THE FOLLOWING ") << "F" << c.key;
     EXPECT_EQ(book.open_class.current_operation, c.operation) << "F" << c.key;
-
-    console.backend.script_text("x");
-    run_gradebook(book, Step{&not_available});
-    EXPECT_EQ(console.text_at(5, 24, 29), " CHOOSE ANY OF THE FOLLOWING ") << "F" << c.key;
   }
 }
 
@@ -139,7 +137,7 @@ TEST_F(GradebookMenu, DispatchAdoptsThePendingAssignmentCount) {
   open_class(1);
   run();
   gb->open_class.record.pending_assignment_count = 3;
-  EXPECT_EQ(dispatch_key(*gb, function_key(3)), Step{&not_available});
+  EXPECT_EQ(dispatch_key(*gb, function_key(3)), Step{&view_grades});
   EXPECT_EQ(gb->open_class.record.assignment_count, 3);
   EXPECT_EQ(gb->open_class.current_operation, kOperationViewGrades);
 

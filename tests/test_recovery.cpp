@@ -47,10 +47,6 @@ TEST(Recovery, NamesEachFailureAtItsPlaceThenTakesTheDriveKey) {
       {71, {{8, 28, "DISK NOT READY IN DRIVE B:"}}, true},
       {57, {{8, 28, "DISK NOT READY IN DRIVE B:"}}, true},
       {72, {{8, 28, "DISK NOT READY IN DRIVE B:"}}, true},
-      {25, {{8, 28, "CHECK PRINTER."}}, false},
-      {24, {{8, 28, "CHECK PRINTER."}}, false},
-      {68, {{8, 28, "CHECK PRINTER."}}, false},
-      {27, {{8, 28, "CHECK PRINTER."}}, false},
       {70, {{8, 28, "DISK IS WRITE PROTECTED "}}, true},
       {53, {{8, 28, "FILE NOT FOUND IN DRIVE B:"}}, true},
       {54, {{8, 28, "FILE NOT FOUND IN DRIVE B:"}}, true},
@@ -87,6 +83,46 @@ TEST(Recovery, NamesEachFailureAtItsPlaceThenTakesTheDriveKey) {
     }
     expect_texts(h, {{13, 40, "C"}});
     EXPECT_EQ(h.console.cell(8, 14).attr, make_attr(14, 1));
+  }
+}
+
+// A printer failure names no drive: whatever the retry point, a key retries the print and
+// "*" goes back, and no drive letter changes.
+TEST(Recovery, PrinterFailureRetriesThePrintOrGoesBack) {
+  struct Case {
+    Key key;
+    bool menu_reached;
+    Continuation expected;
+  };
+  const std::vector<Case> cases = {
+      {"c", true, Continuation::kRetryPrint},
+      {"\r", true, Continuation::kRetryPrint},
+      {"1", false, Continuation::kRetryPrint},
+      {"*", true, Continuation::kMainMenu},
+      {"*", false, Continuation::kStartUp},
+  };
+  for (const int code : {24, 25, 27, 68}) {
+    for (const RetryPoint retry :
+         {RetryPoint::kClassLoad, RetryPoint::kSave, RetryPoint::kHandOver}) {
+      for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(code) + " key " + c.key);
+        HeadlessConsole h;
+        Settings settings = readable_settings();
+        RecoveryState state;
+        state.retry_point = retry;
+        state.menu_reached = c.menu_reached;
+        state.location = 30;
+        h.backend.script(c.key);
+
+        EXPECT_EQ(recover(h.console, settings, state, "B:", Failure(code, "")), c.expected);
+        EXPECT_EQ(settings.data_drive_letter, "B");
+        EXPECT_EQ(settings.program_drive, "A");
+        EXPECT_EQ(state.retry_point, retry);
+        expect_texts(h, {{1, 25, " " + std::to_string(code) + "  30 "},
+                         {8, 28, "CHECK PRINTER."}});
+        for (int row : {10, 12, 14}) EXPECT_EQ(h.row(row), std::string(80, ' '));
+      }
+    }
   }
 }
 

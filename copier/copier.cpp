@@ -22,6 +22,7 @@ Step<Copier> continue_at(Copier& copier, Continuation where) {
     case Continuation::kRestartSave:
       return job.loaded && job.copy ? Step{&save_copy} : Step{&start_up};
     case Continuation::kStartMenuProgram: return {&leave};
+    case Continuation::kRetryPrint: return {&start_up};  // the copier prints nothing
   }
   return {&start_up};
 }

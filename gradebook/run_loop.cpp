@@ -23,6 +23,8 @@ struct PrintRetry {
 constexpr PrintRetry kPrintRetries[] = {
     {kLocationPrintClassRoll, &print_class_roll},
     {kLocationPrintCategorySheets, &print_category_sheets},
+    {kLocationPrintProgressReports, &print_progress_reports},
+    {kLocationPrintClassSummary, &class_summary},  // asks print or screen again
 };
 
 Step<Gradebook> retry_print(Gradebook& gb) {

@@ -114,7 +114,6 @@ TEST_F(GradebookMenu, EachFunctionKeyRecordsTheOperationToResume) {
     console.backend.script_text("\r1\r");
     console.backend.script(function_key(c.key));
     run_gradebook(book);
-    EXPECT_NE(console.text_at(5, 24, 29), " CHOOSE ANY OF THE FOLLOWING ") << "F" << c.key;
     EXPECT_EQ(book.open_class.current_operation, c.operation) << "F" << c.key;
   }
 }

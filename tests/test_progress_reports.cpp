@@ -345,6 +345,28 @@ TEST_F(ProgressReports, PrinterFailuresGoToTheRecoveryAndBackToTheMenu) {
   }
 }
 
+// Any other key at "CHECK PRINTER." prints again with the class as it was: the reports
+// from their start, the summary from its print-or-screen question.
+TEST_F(ProgressReports, AnyOtherKeyAfterAPrinterFailurePrintsAgain) {
+  env.add_fault({FakeOp::kWrite, 1, ENOSPC, "LPT1"});
+  f5(kConductForTwoReports);
+  EXPECT_EQ(hc.text_at(8, 28, 14), "CHECK PRINTER.");
+  type("x");
+  answer_failure();
+  EXPECT_NE(printed().find("has earned"), std::string::npos);
+  EXPECT_EQ(hc.text_at(10, 30, 20), "    ANOTHER COPY <1>");
+  EXPECT_EQ(record().students[1].conduct.substr(0, 1), "E");
+  env.clear_faults();
+
+  env.add_fault({FakeOp::kWrite, 1, ENOSPC, "LPT1"});
+  f5("$EN@*@I");
+  EXPECT_EQ(hc.text_at(8, 28, 14), "CHECK PRINTER.");
+  type("x");
+  answer_failure();
+  EXPECT_EQ(hc.text_at(16, 35, 8), "<S>CREEN");
+  EXPECT_EQ(record().students[1].conduct.substr(0, 1), "E");
+}
+
 TEST_F(ProgressReports, WholeScreens) {
   f5("");
   EXPECT_TRUE(screen_matches(hc.console.cells(), "report_menu"));

@@ -78,7 +78,7 @@ TEST(ShownCategoryAverage, FollowsTheViewsOwnRule) {
       {4, {"80", "90", "m- "}, "", 57},
       {2, {"80", " nw", "nw"}, "", 80},  // "nw" never counts
       {1, {"80", "xnw"}, "", 80},        // a mark at the second character is a mark
-      {1, {"80", ""}, "", 40},           // an empty grade counts as 0 here, unlike Part 3.4
+      {1, {"80", ""}, "", 40},           // an empty grade counts as 0 here, unlike the averages pass
       {1, {"80", "0"}, "", 40},
       {1, {"80", "90"}, "6", 91},        // extra credit after the average is formed
       {1, {"m-", "nw"}, "4", 4},         // nothing counted: 0 plus the points

@@ -14,6 +14,29 @@ trap e2e_cleanup EXIT
 # e2e_dir: makes a fresh start directory in $E2E_DIR.
 e2e_dir() { E2E_DIR=$(mktemp -d /tmp/tally-e2e.XXXXXX); }
 
+# e2e_small_disk DIR: the start directory of the gradebook tests: `sets` (white on blue,
+# program drive A, data drive B), the drives A and B, and the teacher file on B. The tests
+# write their own classes.
+e2e_small_disk() {
+  local disk=$1
+  mkdir -p "$disk/A" "$disk/B"
+  printf ' 1 \r\n 15 \r\n 0 \r\n 14 \r\n 3 \r\n 27 \r\n 14 \r\n 20 \r\nA\r\nB\r\nA\r\n2\r\n 12 \r\n' \
+    > "$disk/sets"
+  printf '%s\r\n' 'Dana Brooks' 'Lincoln High School, Springfield' '555-0142' > "$disk/B/personal"
+}
+
+# e2e_open_class SESSION NUMBER: from the gradebook's first screen to the main menu of the
+# class of that number.
+e2e_open_class() {
+  local session=$1 number=$2
+  e2e_wait_for "$session" "ENTER PAGE TITLE, OR <ENTER>"
+  e2e_keys "$session" Enter
+  e2e_wait_for "$session" "ENTER NUMBER OF CLASS"
+  e2e_keys "$session" -l "$number"
+  e2e_keys "$session" Enter
+  e2e_wait_for "$session" "CHOOSE ANY OF THE FOLLOWING"
+}
+
 # e2e_start SESSION DIR COMMAND...: starts the command in DIR in an 80x25 window.
 e2e_start() {
   local session=$1 dir=$2; shift 2

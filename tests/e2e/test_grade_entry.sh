@@ -7,9 +7,7 @@ source "$TALLY_SOURCE/tests/e2e/lib.sh"
 
 e2e_dir
 disk=$E2E_DIR
-mkdir -p "$disk/A" "$disk/B"
-printf ' 1 \r\n 15 \r\n 0 \r\n 14 \r\n 3 \r\n 27 \r\n 14 \r\n 20 \r\nA\r\nB\r\nA\r\n2\r\n 12 \r\n' \
-  > "$disk/sets"
+e2e_small_disk "$disk"
 printf ' 1 \r\nALGEBRA.3\r\n1\r\n' > "$disk/B/filename"
 main_tail() {
   printf '%s\r\n' '' \
@@ -21,7 +19,6 @@ main_tail() {
   > "$disk/B/ALGEBRA.31"
 printf '%s\r\n' 'Homework 1  09-05' '1' '95' 'm-' '88' '70' \
   'Test 1, chapter 2' '2' '88' 'nw' '91' '65' > "$disk/B/ALGEBRA.31G"
-printf '%s\r\n' 'Dana Brooks' 'Lincoln High School, Springfield' '555-0142' > "$disk/B/personal"
 cp "$disk/B/ALGEBRA.31G" "$disk/grades-before"
 
 fail() { echo "FAIL: $*"; e2e_screen gb; exit 1; }
@@ -47,12 +44,7 @@ sent_for() {
 }
 
 e2e_start gb "$disk" "$TALLY_BIN/gradebook"
-e2e_wait_for gb "ENTER PAGE TITLE, OR <ENTER>"
-e2e_keys gb Enter
-e2e_wait_for gb "ENTER NUMBER OF CLASS"
-e2e_keys gb -l 1
-e2e_keys gb Enter
-e2e_wait_for gb "CHOOSE ANY OF THE FOLLOWING"
+e2e_open_class gb 1
 
 e2e_keys gb F2
 e2e_wait_for gb "SELECT CATEGORY"

@@ -5,16 +5,14 @@ source "$TALLY_SOURCE/tests/e2e/lib.sh"
 
 e2e_dir
 disk=$E2E_DIR
-mkdir -p "$disk/A" "$disk/B" "$disk/C" "$disk/loaded"
-printf ' 1 \r\n 15 \r\n 0 \r\n 14 \r\n 3 \r\n 27 \r\n 14 \r\n 20 \r\nA\r\nB\r\nA\r\n2\r\n 12 \r\n' \
-  > "$disk/sets"
+e2e_small_disk "$disk"
+mkdir -p "$disk/C" "$disk/loaded"
 printf ' 2 \r\nALGEBRA.3\r\n1\r\nHISTORY.5\r\n2\r\n' > "$disk/B/filename"
 printf '%s\r\n' ' 3 , 2 , 2 , 2 , 0 , 0 , 0 , 89.5 , 79.5 , 69.5 , 59.5 ' '' \
   'ADAMS, JOHN' ' 9 ' '20411' '' 'KQW' 'BAKER, MARIA' ' 10 ' '20417' 'A' 'TRB' \
   ' .6 ' 'Homework' ' .4 ' 'Tests' > "$disk/B/ALGEBRA.31"
 printf '%s\r\n' 'Homework 1  09-05' '1' '95' 'm-' 'Test 1, chapter 2' '2' '88' 'nw' \
   > "$disk/B/ALGEBRA.31G"
-printf '%s\r\n' 'Dana Brooks' 'Lincoln High School, Springfield' '555-0142' > "$disk/B/personal"
 cp "$disk/sets" "$disk/loaded/sets"
 cp "$disk/B/"* "$disk/loaded/"
 

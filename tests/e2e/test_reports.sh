@@ -6,16 +6,13 @@ source "$TALLY_SOURCE/tests/e2e/lib.sh"
 
 e2e_dir
 disk=$E2E_DIR
-mkdir -p "$disk/A" "$disk/B"
-printf ' 1 \r\n 15 \r\n 0 \r\n 14 \r\n 3 \r\n 27 \r\n 14 \r\n 20 \r\nA\r\nB\r\nA\r\n2\r\n 12 \r\n' \
-  > "$disk/sets"
+e2e_small_disk "$disk"
 printf ' 1 \r\nALGEBRA.3\r\n1\r\n' > "$disk/B/filename"
 printf '%s\r\n' ' 3 , 2 , 2 , 2 , 0 , 0 , 0 , 89.5 , 79.5 , 69.5 , 59.5 ' '' \
   'ADAMS, JOHN' ' 9 ' '20411' '' 'KQW' 'BAKER, MARIA' ' 10 ' '20417' 'A' 'TRB' \
   ' .6 ' 'Homework' ' .4 ' 'Tests' > "$disk/B/ALGEBRA.31"
 printf '%s\r\n' 'Homework 1  09-05' '1' '95' 'm-' 'Test 1, chapter 2' '2' '88' 'nw' \
   > "$disk/B/ALGEBRA.31G"
-printf '%s\r\n' 'Dana Brooks' 'Lincoln High School, Springfield' '555-0142' > "$disk/B/personal"
 
 expect_file() {  # expect_file FILE EXPECTED-BYTES-FILE WHAT
   cmp "$2" "$1" || {

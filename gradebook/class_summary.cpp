@@ -190,8 +190,7 @@ void summary_on_screen(Gradebook& gb) {
     if (key == "?" || key == "/") {
       show_student_grades(gb, s, StudentGradesMode::kWithAverages);
       const ScreenColors c = screen_colors(gb.run.settings);
-      new_screen(con, c.text, c.window_background);
-      draw_key_legend(con);
+      new_screen(con, c.text, c.window_background);  // the frame alone: no key legend
     }
   }
 }

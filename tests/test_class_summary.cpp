@@ -153,6 +153,7 @@ TEST_F(ClassSummary, OnScreenStarEndsAndQuestionMarkShowsTheGrades) {
   f5(kLeeIncomplete + "S?x");  // the frame again, and the next student
   EXPECT_EQ(hc.row(4), std::string(80, ' '));
   EXPECT_EQ(hc.row(5).substr(0, 7), "  2 LEE");
+  EXPECT_EQ(hc.row(25), std::string(80, ' '));  // the frame clears the key legend
 }
 
 TEST_F(ClassSummary, LaterStudentsScrollTheRowsUp) {

@@ -18,7 +18,7 @@ namespace tally {
 
 namespace {
 
-constexpr const char* kLineEnd = kPrintLineEnd;
+constexpr const char* kLineEnd = kPrinterLineEnd;
 
 int category_count(const ClassRecord& record) {
   return std::clamp(record.category_count, 0, kMaxCategories);
@@ -112,12 +112,11 @@ std::string class_summary_text(const Gradebook& gb, bool by_names, const PrintSp
   const ClassRecord& record = gb.open_class.record;
   const Settings& settings = gb.run.settings;
   const ClassEntry& entry = gb.open_class.current_entry();
-  const std::string escape = printer_character(settings.printer_escape);
 
-  std::string text = "PD." + printer_character(settings.printer_heading_on) +
+  std::string text = std::string("PD.") + printer_code(settings.printer_heading_on) +
                      period_of(entry.class_key) + "  SUMMARY  " +
                      class_name_with_dot(entry.class_key) +
-                     printer_character(settings.printer_heading_off) + " " + gb.run.page_title +
+                     printer_code(settings.printer_heading_off) + " " + gb.run.page_title +
                      kLineEnd;
   text += gb.open_class.teacher.teacher_name + blanks(27) + "TERM " + entry.class_term + kLineEnd;
   text += "      STUDENT       AVERAGE";
@@ -126,15 +125,12 @@ std::string class_summary_text(const Gradebook& gb, bool by_names, const PrintSp
   text += kLineEnd;
 
   for (int s = 1; s <= student_count(record); ++s) {
-    if (spacing.custom) {
-      text += escape + settings.printer_spacing_command + static_cast<char>(spacing.code);
-    }
-    text += summary_row(record, s, by_names);
+    text += spacing_command(settings, spacing) + summary_row(record, s, by_names);
   }
-  text += escape + settings.printer_spacing_reset + kLineEnd;
+  text += spacing_reset(settings);
   text += statistics_lines(record);
   text += weight_lines(record);
-  return text + printer_character(settings.printer_form_feed) + kLineEnd;
+  return text + form_feed(settings);
 }
 
 namespace {
@@ -194,8 +190,7 @@ void summary_on_screen(Gradebook& gb) {
     if (key == "?" || key == "/") {
       show_student_grades(gb, s, StudentGradesMode::kWithAverages);
       const ScreenColors c = screen_colors(gb.run.settings);
-      new_screen(con, c.text, c.window_background);
-      draw_key_legend(con);
+      new_screen(con, c.text, c.window_background);  // the frame alone: no key legend
     }
   }
 }

@@ -4,13 +4,14 @@
 
 #include "common/number_text.h"
 #include "gradebook/averages.h"
+#include "gradebook/print_or_screen.h"
 #include "gradebook/reports_text.h"
 
 namespace tally {
 
 namespace {
 
-constexpr const char* kLineEnd = kPrintLineEnd;
+constexpr const char* kLineEnd = kPrinterLineEnd;
 const std::string kDoubleRule(80, '\xCD');
 
 // Blank lines above and below the categories, by the number of categories (1 to 7).
@@ -86,9 +87,9 @@ std::string progress_report_text(const Gradebook& gb, int student) {
   const Student& who = record.students[student];
   const int n = std::clamp(record.category_count, 0, kMaxCategories);
 
-  std::string text = printer_character(settings.printer_heading_on) +
+  std::string text = printer_code(settings.printer_heading_on) +
                      centring(teacher.school_name) + teacher.school_name +
-                     printer_character(settings.printer_heading_off) + "  " + gb.run.page_title +
+                     printer_code(settings.printer_heading_off) + "  " + gb.run.page_title +
                      kLineEnd;
   text += kLineEnd;
   const NameParts name = split_name(who.name);
@@ -113,16 +114,15 @@ std::string progress_report_text(const Gradebook& gb, int student) {
 
 std::string progress_reports_text(const Gradebook& gb, bool whole_class) {
   const ClassRecord& record = gb.open_class.record;
-  const std::string form_feed = printer_character(gb.run.settings.printer_form_feed) + kLineEnd;
   const int students = std::clamp(record.student_count, 0, kMaxStudents);
   std::string text;
   int reports = 0;
   for (int s = 1; s <= students; ++s) {
     if (!whole_class && record.student_comment[s].empty()) continue;
     text += progress_report_text(gb, s);
-    if (++reports % 2 == 0) text += form_feed;
+    if (++reports % 2 == 0) text += form_feed(gb.run.settings);
   }
-  return text + form_feed;
+  return text + form_feed(gb.run.settings);
 }
 
 }  // namespace tally

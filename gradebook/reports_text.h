@@ -3,11 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "common/number_text.h"
-
 namespace tally {
-
-inline constexpr const char* kPrintLineEnd = "\r\n";
 
 // No blanks at all for a count below 1 (a fill worked out from a text too long for it).
 inline std::string blanks(int count) {
@@ -18,11 +14,6 @@ inline std::string blanks(int count) {
 inline std::string padded(const std::string& text, std::size_t width) {
   return text.size() >= width ? text.substr(0, width)
                               : text + std::string(width - text.size(), ' ');
-}
-
-// The printer character of a code from the settings.
-inline std::string printer_character(float code) {
-  return std::string(1, static_cast<char>(as_whole(code)));
 }
 
 }  // namespace tally

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "gradebook/class_summary.h"
+#include "gradebook/progress_report.h"
 #include "support/screen_compare.h"
 #include "support/sequence_random.h"
 #include "test_reports_fixture.h"
@@ -92,6 +93,22 @@ TEST_F(ClassSummary, NoDivisionByZeroWithoutCountedStudentsOrWeights) {
   EXPECT_EQ(text.find("inf"), std::string::npos);
 }
 
+// Codes of a damaged `sets` reach the printer as the other listings send them: held to 0-255.
+TEST_F(ClassSummary, PrinterCodesOutsideAByteAreHeldToItInBothReports) {
+  Settings& settings = gb->run.settings;
+  settings.printer_heading_on = 300;
+  settings.printer_heading_off = -4;
+  settings.printer_form_feed = 256;
+  const std::string summary = class_summary_text(*gb, true, {});
+  EXPECT_EQ(summary.substr(0, 4), "PD.\xFF");
+  EXPECT_NE(summary.find(std::string("ALGEBRA.\0 FALL", 14)), std::string::npos);
+  EXPECT_EQ(summary.substr(summary.size() - 3), "\xFF\r\n");
+  const std::string reports = progress_reports_text(*gb, true);
+  EXPECT_EQ(reports.substr(0, 1), "\xFF");
+  EXPECT_NE(reports.find(std::string("Springfield\0  FALL", 18)), std::string::npos);
+  EXPECT_EQ(reports.substr(reports.size() - 3), "\xFF\r\n");
+}
+
 TEST_F(ClassSummary, WideAveragesGetNoBlanksBeforeThem) {
   ClassRecord& r = record();
   r.category_average[1][kOverallSlot] = 1234567;
@@ -136,6 +153,7 @@ TEST_F(ClassSummary, OnScreenStarEndsAndQuestionMarkShowsTheGrades) {
   f5(kLeeIncomplete + "S?x");  // the frame again, and the next student
   EXPECT_EQ(hc.row(4), std::string(80, ' '));
   EXPECT_EQ(hc.row(5).substr(0, 7), "  2 LEE");
+  EXPECT_EQ(hc.row(25), std::string(80, ' '));  // the frame clears the key legend
 }
 
 TEST_F(ClassSummary, LaterStudentsScrollTheRowsUp) {

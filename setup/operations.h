@@ -7,7 +7,7 @@
 // - new term or correction: setup_menu "2" -> class_list -> class_load -> new_term_screen ->
 //   letter_minimums -> categories -> (new_term_clearing) -> student_list_menu
 // - roster: setup_menu "3" -> class_list -> class_load -> student_list_menu
-// - teacher: setup_menu "4" -> teacher_information -> setup_menu
+// - teacher: setup_menu "4" -> teacher_information -> (save_teacher_information) -> setup_menu
 // The student-list menu saves with save_then_student_list ("5") or save_then_setup_menu ("6").
 #include "setup/setup.h"
 
@@ -50,8 +50,10 @@ Step<Setup> student_list_entry(Setup& setup);
 Step<Setup> student_list_menu(Setup& setup);
 Step<Setup> add_one_student(Setup& setup);
 
-// Teacher information.
+// Teacher information: shown, and typed anew unless the teacher confirms it; then the
+// confirmation that writes `personal`.
 Step<Setup> teacher_information(Setup& setup);
+Step<Setup> save_teacher_information(Setup& setup);
 
 // Saving the class in memory: the directory, its two class files, `sets` and `personal`.
 // Nothing is saved when there is no class to save (the directory holds no entry for it).

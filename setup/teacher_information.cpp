@@ -52,18 +52,25 @@ Step<Setup> teacher_information(Setup& setup) {
   take_if_typed(info.school_name, read_line_at(con, 15, 22));
   con.print_at(17, 27, "Enter phone number.");
   take_if_typed(info.teacher_phone, read_line_at(con, 21, 27));
+  // What was typed is held from now on, also when it is not written here: the next class
+  // save writes it.
+  setup.teacher = info;
+  return {&save_teacher_information};
+}
 
+Step<Setup> save_teacher_information(Setup& setup) {
+  Console& con = setup.console;
   con.foreground(kBlack);
   con.print_at(23, 3, "If this is correct, insert DATA disk and HIT <ENTER>. <*> escape");
-  if (flush_and_wait_key(con) == "*") return {&setup_menu};
+  // Keys typed ahead are taken: the answer may come before the line is shown.
+  if (con.read_key() == "*") return {&setup_menu};
 
-  con.foreground(setup.text());
   clear_and_title(con);
   con.print_at(15, 30, "ONE MOMENT - SAVING DATA.");
   con.refresh();  // shown while the file is written
   use_data_drive(setup);
-  setup.drives.write_file(personal, teacher_file_text(info));
-  setup.teacher = info;
+  const TeacherInfo info = setup.teacher.value_or(TeacherInfo{});
+  setup.drives.write_file(data_file_name(setup, "personal"), teacher_file_text(info));
   return {&setup_menu};
 }
 

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <string>
 
+#include "common/class_file.h"
 #include "test_setup_fixture.h"
 
 namespace tally::testing {
@@ -80,6 +81,47 @@ TEST_F(SetupSave, ANewTermIsWrittenBesideTheTermItCameFrom) {
   EXPECT_EQ(dir.read("B/MATH.32g"), "");
   EXPECT_EQ(dir.read("B/MATH.31"), kMathMain);
   EXPECT_EQ(dir.read("B/MATH.31g"), kMathGrades);
+}
+
+// The largest class the files can hold: 100 students, 7 categories and 50 assignments. A new
+// term of it keeps every student and category and is written without assignments.
+TEST_F(SetupSave, AFullClassGoesThroughANewTerm) {
+  ClassRecord full;
+  full.grading_option = 4;
+  full.category_count = 7;
+  full.student_count = 100;
+  full.assignment_count = 50;
+  full.letter_minimum = {89.5f, 79.5f, 69.5f, 59.5f};
+  for (int c = 1; c <= 7; ++c) full.categories[c] = Category{10, "Category " + std::to_string(c)};
+  for (int s = 1; s <= 100; ++s) {
+    full.students[s] = Student{"STUDENT " + std::to_string(s), 9, "ID", "A", "XYZ"};
+    for (int a = 1; a <= 50; ++a) full.grades[s][a] = std::to_string(a + s);
+  }
+  for (int a = 1; a <= 50; ++a) full.assignments[a] = Assignment{"Work " + std::to_string(a), "1"};
+  const std::string main = main_file_text(full, FileLayout::kSetup);
+  const std::string grades = grades_file_text(full, FileLayout::kSetup);
+  dir.write("B/FILENAME", " 2 \r\nMATH.3,1\r\nFULL.1,1\r\n");
+  dir.write("B/FULL.11", main);
+  dir.write("B/FULL.11g", grades);
+
+  type("22\r2y");  // menu "2", class 2, new term 2, minimums kept
+  run();
+  ASSERT_EQ(setup->record.student_count, 100);
+  ASSERT_EQ(setup->record.assignment_count, 50);
+  EXPECT_EQ(setup->record.grades[100][50], "150");
+  run_from(&setup::new_term_clearing);
+  run_from(&setup::save_then_student_list);
+
+  ClassRecord term2;
+  read_main_file(dir.read("B/FULL.12"), term2);
+  EXPECT_EQ(term2.student_count, 100);
+  EXPECT_EQ(term2.category_count, 7);
+  EXPECT_EQ(term2.assignment_count, 0);
+  EXPECT_EQ(term2.students[100], (Student{"STUDENT 100", 9, "ID", " ", "XYZ"}));  // blank conduct
+  EXPECT_EQ(term2.categories[7], (Category{10, "Category 7"}));
+  EXPECT_EQ(dir.read("B/FULL.12g"), "");
+  EXPECT_EQ(dir.read("B/FULL.11"), main);
+  EXPECT_EQ(dir.read("B/FULL.11g"), grades);
 }
 
 // "Y" to "REPLACE IT?" with no class list shown in the run keeps every directory entry.

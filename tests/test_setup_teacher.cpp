@@ -1,5 +1,6 @@
 // Menu choice 4: the teacher's name, school and phone.
 #include <string>
+#include <utility>
 
 #include "test_setup_fixture.h"
 
@@ -38,11 +39,34 @@ TEST_F(TeacherInformation, TypedLinesReplaceOnlyWhenTheySortAfterZero) {
   EXPECT_EQ(setup->teacher, (TeacherInfo{"Dana Brooks", "Riverside Middle", "555-555-0100"}));
 }
 
-TEST_F(TeacherInformation, StarAtTheLastPromptLeavesPersonalUnchanged) {
+// "*" writes nothing now, but what was typed is held, for the next class save to write.
+TEST_F(TeacherInformation, StarAtTheLastPromptLeavesPersonalUnchangedAndKeepsWhatWasTyped) {
   type("4nAna Ruiz\r\r\r*");
   run();
   EXPECT_TRUE(shows(5, 20, "1.  Initialize a new class"));
   EXPECT_EQ(dir.read("B/personal"), kSetupPersonal);
+  EXPECT_EQ(setup->teacher,
+            (TeacherInfo{"Ana Ruiz", "Lincoln High School, Springfield", "555-0142"}));
+}
+
+// The last prompt takes a key that was typed before it was shown.
+TEST_F(TeacherInformation, TheLastPromptTakesAKeyTypedAhead) {
+  const std::pair<Key, std::string> cases[] = {
+      {"*", kSetupPersonal},
+      {"\r", "Ana Ruiz\r\nLincoln High School, Springfield\r\n555-0142\r\n"},
+  };
+  for (const auto& [key, personal] : cases) {
+    SCOPED_TRACE(::testing::PrintToString(key));
+    TestSetup t;
+    t.type("4nAna Ruiz\r\r\r");
+    t.run();
+    EXPECT_TRUE(t.shows(23, 3, "If this is correct, insert DATA disk and HIT <ENTER>. <*> escape"));
+    EXPECT_EQ(t.attr(23, 3), make_attr(setup::kBlack, kSetupBg));
+    t.hc.backend.type_ahead(key);
+    t.run_from(&setup::save_teacher_information);
+    EXPECT_TRUE(t.shows(5, 20, "1.  Initialize a new class"));
+    EXPECT_EQ(t.dir.read("B/personal"), personal);
+  }
 }
 
 TEST_F(TeacherInformation, ADiskWithoutPersonalShowsTheDefaultsAndCreatesIt) {

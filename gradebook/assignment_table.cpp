@@ -16,7 +16,8 @@ namespace {
 const std::string kColumnHeading =
     "     ASSIGNMENT                     AVERAGE       A    B    C    D    F    M";
 
-// The table pauses for a key after these rows, and starts a new page.
+// The table pauses for a key after these rows and starts a new page, also when the row is
+// the last one.
 bool page_ends_after(int assignment) { return assignment == 19 || assignment == 40; }
 
 void draw_assignment_row(Gradebook& gb, int a) {
@@ -52,7 +53,7 @@ void draw_table(Gradebook& gb) {
   const int count = std::clamp(gb.open_class.record.assignment_count, 0, kMaxAssignments);
   for (int a = 1; a <= count; ++a) {
     draw_assignment_row(gb, a);
-    if (page_ends_after(a) && a < count) {
+    if (page_ends_after(a)) {
       wait_key(con);
       con.cls();
       con.print_at(1, 1, kColumnHeading);

@@ -26,7 +26,7 @@ void list_assignments(Gradebook& gb, const std::string& code) {
   con.cls();
   const int category = std::max(ordinary_category(record, code), extra_credit_category(record, code));
   con.foreground(c.highlight);
-  con.print_at(2, 25, category_title(record, category));
+  con.print_at(2, 25, category_title(record, category).substr(0, kScreenCols - 24));
   const double selected = grade_value(code);
   int line = 0;
   for (int a = 1; a <= count; ++a) {

@@ -76,7 +76,7 @@ void count_again(Gradebook& gb, int a) {
     return;
   }
   con.print_at(12, 30, "TYPE NEW NAME OR <ENTER>");
-  con.print_at(14, 25, record.assignments[a].name);
+  con.print_at(14, 25, record.assignments[a].name.substr(0, kScreenCols - 24));
   con.locate(14, 25);
   const std::string name = con.read_line();
   const int copy = record.pending_assignment_count + 1;

@@ -60,6 +60,24 @@ TEST_F(AssignmentTable, FortyFiveAssignmentsTakeThreePages) {
   EXPECT_EQ(hc.row(25).substr(0, 11), "1PRNT 2GRAD");
 }
 
+// The pause comes after rows 19 and 40 also when that row is the last: the next page then
+// holds the heading alone.
+TEST(AssignmentTablePages, APageEndsAfterRows19And40EvenWhenNothingFollows) {
+  for (int count : {19, 40}) {
+    OpenAlgebra t;
+    for (int a = 3; a <= count; ++a) t.add_assignment("Quiz", "1", {"80", "90"});
+    const int pauses = count == 19 ? 1 : 2;
+    t.type(std::string(pauses - 1, ' '));
+    t.run_from(&assignment_table);
+    EXPECT_EQ(t.hc.text_at(1, 22, 8), "        ") << count;  // waiting after the last row
+    t.type(std::string(pauses, ' '));
+    t.run_from(&assignment_table);
+    EXPECT_EQ(t.hc.text_at(1, 1, 15), "     ASSIGNMENT") << count;
+    EXPECT_EQ(t.hc.text_at(2, 1, 4), "    ") << count;
+    EXPECT_EQ(t.hc.text_at(1, 22, 37), "<C>HANGE/<D>ELETE ASSIGNMENT or <ESC>") << count;
+  }
+}
+
 TEST_F(AssignmentTable, RenameReadsTheNumberUntilItNamesAnAssignment) {
   const int before = beeps();
   type("c0\r3\rx\r-1\r2\rUnit test 2\r");

@@ -316,6 +316,20 @@ TEST_F(GradeEntry, AssignmentListOfTheCategory) {
             "  Enter assignment # 5 name and date, OR NUMBER of assignment to be corrected.  ");
 }
 
+// A title or name from a damaged file stays on its row and leaves the rows below alone.
+TEST_F(GradeEntry, LongTitlesAndNamesStayOnTheirRow) {
+  record().categories[1].title = std::string(200, 'T');
+  record().assignments[1].name = std::string(200, 'N');
+  type("1");
+  run_from(&grade_entry);
+  EXPECT_EQ(hc.text_at(2, 25, 56), std::string(56, 'T'));
+  EXPECT_EQ(hc.row(3), std::string(80, ' '));
+  type("1" "1\r" "A" "*" "+");
+  run_from(&grade_entry);
+  EXPECT_EQ(hc.text_at(14, 25, 56), std::string(56, 'N'));
+  EXPECT_EQ(hc.row(15), std::string(80, ' '));
+}
+
 TEST_F(GradeEntry, APrinterFailureAtAHardCopyLosesNoGrade) {
   env.add_fault({FakeOp::kOpen, 1, EIO, "LPT1"});
   type("1" "Quiz\r" "A" "K" "?" "*");

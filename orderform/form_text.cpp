@@ -1,6 +1,7 @@
 // The order form as it is printed: a fixed page of text.
+#include <array>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "orderform/orderform.h"
 
@@ -8,9 +9,15 @@ namespace tally::orderform {
 
 namespace {
 
-constexpr int kBlankLinesAtEnd = 11;  // so that the next form starts on a fresh page
+// The page (66 lines) folds in three panels of 22 lines, with the fold rules on the first
+// line of the second and the third panel. The mailing panel ends with 11 blank lines, so
+// that the next form starts on a fresh page.
+constexpr std::size_t kPageLines = 66;
+constexpr std::size_t kBlankLinesAtEnd = 11;
 
-const std::vector<std::string> kFormLines = {
+constexpr auto kFormLines = std::to_array<std::string_view>({
+    // What the product does, and how to send the form.
+    "",
     "",
     "                  TALLYMER - THE TEACHER'S GRADE BOOK",
     "",
@@ -20,45 +27,63 @@ const std::vector<std::string> kFormLines = {
     "   and comments, class rolls, grade sheets and class summaries, and",
     "   keep backup copies of every class on a second disk.",
     "",
-    "------------------------------ (Fold in) ------------------------------",
+    "   To order, fill in the form below, fold this page on the two",
+    "   dashed lines so that our address is on the outside, stamp it",
+    "   and mail it to us.",
     "",
-    "   ORDER FORM",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "                              ORDER FORM",
+    "",
+    "",
+    // The order fields.
+    "------------------------------ (Fold in) ------------------------------",
     "",
     "   Name:",
     "   ------------------------------------------------------------------",
+    "",
     "   Type of computer:",
     "   ------------------------------------------------------------------",
+    "",
     "   Address:",
     "   ------------------------------------------------------------------",
+    "",
     "   Phone:",
     "   ------------------------------------------------------------------",
+    "",
     "   City / State / Zip:",
     "   ------------------------------------------------------------------",
+    "",
     "   Teaching level:",
     "   ------------------------------------------------------------------",
+    "",
     "   Amount enclosed:",
     "   ------------------------------------------------------------------",
-    "",
+    // The stamp and the mailing address.
     "------------------------------ (Fold out) -----------------------------",
-    "",
     "                                                         ------------",
     "                                                        |   PLACE    |",
     "                                                        |   STAMP    |",
     "                                                        |   HERE     |",
     "                                                         ------------",
     "",
-    "",
     "                    TALLYMER ORDERS",
     "                    Attn: Teacher Programs",
     "                    P.O. Box 1207",
     "                    Springfield, ST 00000",
-    "",
-};
+});
+static_assert(kFormLines.size() + kBlankLinesAtEnd == kPageLines, "a form fills one page");
 
 std::string build_form() {
   std::string text;
-  for (const std::string& line : kFormLines) text += line + "\r\n";
-  for (int i = 0; i < kBlankLinesAtEnd; ++i) text += "\r\n";
+  for (std::string_view line : kFormLines) {
+    text += line;
+    text += "\r\n";
+  }
+  for (std::size_t i = 0; i < kBlankLinesAtEnd; ++i) text += "\r\n";
   return text;
 }
 

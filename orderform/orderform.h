@@ -28,7 +28,7 @@ DateTime system_now();
 // (above 12 less 12; 0 stays 0), the minute with a leading "0" below 10, the second as is.
 std::string header_date_time(const DateTime& now);
 
-// The printed page, CR LF line ends, 11 blank lines at its end.
+// The printed page: 66 lines (one page) with CR LF line ends, the last 11 of them blank.
 const std::string& order_form_text();
 
 struct OrderForm {

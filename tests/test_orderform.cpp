@@ -1,5 +1,6 @@
-// The order-form printer: the date and time of its header, its screen, one form printed per
-// key, "*" handing over to qv, and every failure ending the program with its number.
+// The order-form printer: the date and time of its header, its screen, one form (a page)
+// printed per key, "*" handing over to qv, and every failure ending the program with its
+// number.
 #include <cerrno>
 #include <filesystem>
 #include <string>
@@ -8,6 +9,7 @@
 #include "orderform/orderform.h"
 #include "support/fake_env.h"
 #include "support/test_support.h"
+#include "tallyprint/page_layout.h"
 #include "test_gradebook_fixture.h"
 
 namespace tally::testing {
@@ -108,7 +110,15 @@ TEST(OrderForm, EachKeyPrintsOneFormEndingInElevenBlankLines) {
   EXPECT_EQ(t.printed(), form + form);
   std::string eleven_blank_lines;
   for (int i = 0; i < 11; ++i) eleven_blank_lines += "\r\n";
-  EXPECT_TRUE(form.ends_with("00000\r\n\r\n" + eleven_blank_lines));
+  EXPECT_TRUE(form.ends_with("00000\r\n" + eleven_blank_lines));
+  // A form fills its page exactly, so the next one starts at the top of a fresh page.
+  const auto pages = print::lay_out_pages(t.printed(), parse_orderform_settings(kFormSets));
+  ASSERT_EQ(pages.size(), 2u);
+  ASSERT_EQ(pages[0].lines.size(), pages[1].lines.size());
+  for (std::size_t i = 0; i < pages[0].lines.size(); ++i) {
+    EXPECT_EQ(pages[1].lines[i].position, pages[0].lines[i].position) << i;
+    EXPECT_EQ(print::line_text(pages[1].lines[i]), print::line_text(pages[0].lines[i])) << i;
+  }
   for (const char* part : {"(Fold in)", "(Fold out)", "Name:", "Type of computer:", "Address:",
                            "Phone:", "City / State / Zip:", "Teaching level:",
                            "Amount enclosed:", "|   STAMP    |", "TALLYMER"}) {

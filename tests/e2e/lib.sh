@@ -43,6 +43,9 @@ e2e_start() {
   e2e_tmux -f /dev/null new-session -d -s "$session" -x 80 -y 25 -c "$dir" \
     "env TERM=$E2E_TERM $*; echo EXITED-\$?; sleep 600"
   e2e_tmux set-option -t "$session" -g status off >/dev/null
+  # Keep the server when a test kills its last session: a session started right after would
+  # otherwise race the exiting server ("server exited unexpectedly").
+  e2e_tmux set-option -s exit-empty off >/dev/null
   e2e_tmux resize-window -t "$session" -x 80 -y 25 2>/dev/null || true
 }
 

@@ -153,9 +153,10 @@ TEST(LetterSearch, GoesOnFromItsPointerAndWrapsAround) {
 
 TEST_F(ViewGrades, CategoryScreenWithItsStudentLine) {
   press(kF3);
-  type("2S");
+  type("22");  // here the "2" of the print-or-screen question shows the screen
   run();
   EXPECT_TRUE(screen_matches(hc.console.cells(), "view_grades_category"));
+  EXPECT_EQ(printed(), "");
 }
 
 TEST_F(ViewGrades, StartScreenTakesOnlyACategoryNumberAsTyped) {

@@ -10,6 +10,7 @@
 #include "common/screen.h"
 #include "gradebook/averages.h"
 #include "gradebook/category_screen.h"
+#include "gradebook/listing_text.h"
 #include "gradebook/operations.h"
 
 namespace tally {
@@ -118,8 +119,7 @@ Step<Gradebook> drop_low_grades(Gradebook& gb) {
   con.new_line();
   con.new_line();
   const std::string title = category_title(record, ordinary_category(record, code));
-  con.locate(con.row(), std::max(1, 18 - static_cast<int>(title.size()) / 2));
-  con.print(title);
+  print_clipped(con, con.row(), std::max(1, 18 - static_cast<int>(title.size()) / 2), title);
   con.print_at(5, 30, "1. DROP THE LOWEST GRADE.");
   con.print_at(8, 30, "2. CHANGE ALL GRADES BELOW A SCORE.");
   Key choice;

@@ -40,7 +40,7 @@ void draw_category_screen(Gradebook& gb, int category, const std::vector<int>& a
   const ClassRecord& record = gb.open_class.record;
   const ScreenColors c = screen_colors(gb.run.settings);
   new_screen(con, c.text, c.window_background);
-  con.print_at(1, 14, left_aligned(blanks(12) + category_title(record, category), 65));
+  print_clipped(con, 1, 14, left_aligned(blanks(12) + category_title(record, category), 65));
   con.print_at(21, 5, "ENTER FIRST LETTER OF NAME OR");
   con.print_at(22, 2, " >>FORWARD <<REVERSE  TO SEE GRADES");
   draw_key_legend(con);

@@ -140,6 +140,18 @@ TEST_F(DropLowGrades, DropTheLowestThenTheMainMenu) {
   EXPECT_TRUE(at_main_menu());
 }
 
+TEST_F(DropLowGrades, ALongTitleIsCutAtColumnEighty) {
+  std::string main = kDropMain;
+  const std::string long_title = "Homework" + std::string(100, '-');  // a hand-edited file
+  main.replace(main.find("Homework"), 8, long_title);
+  dir.write("B/ALGEBRA.31", main);
+  press(kF9);
+  type("1");
+  run();
+  EXPECT_EQ(hc.row(6), long_title.substr(0, 80)) << "from column 1";
+  EXPECT_EQ(hc.row(7), std::string(80, ' ')) << "nothing wrapped into the next row";
+}
+
 TEST_F(DropLowGrades, AnyAnswerButNLetsTheMissingMarkDrop) {
   press(kF9);
   type("11");

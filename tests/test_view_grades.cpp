@@ -153,9 +153,10 @@ TEST(LetterSearch, GoesOnFromItsPointerAndWrapsAround) {
 
 TEST_F(ViewGrades, CategoryScreenWithItsStudentLine) {
   press(kF3);
-  type("2S");
+  type("22");  // here the "2" of the print-or-screen question shows the screen
   run();
   EXPECT_TRUE(screen_matches(hc.console.cells(), "view_grades_category"));
+  EXPECT_EQ(printed(), "");
 }
 
 TEST_F(ViewGrades, StartScreenTakesOnlyACategoryNumberAsTyped) {
@@ -269,6 +270,8 @@ TEST_F(ViewGrades, ManyAssignmentsAreClippedAtColumnEighty) {
   }
   std::string main = kScienceMain;
   main.replace(main.find(" 5 ,"), 4, " 40 ,");
+  const std::string long_title = "Homework" + std::string(70, '-');  // a hand-edited file
+  main.replace(main.find("Homework"), 8, long_title);
   dir.write("B/ALGEBRA.31", main);
   dir.write("B/ALGEBRA.31G", grades);
   press(kF3);
@@ -279,6 +282,8 @@ TEST_F(ViewGrades, ManyAssignmentsAreClippedAtColumnEighty) {
   EXPECT_EQ(hc.text_at(17, 1, 14), "  3 . BROWN,  ");
   EXPECT_EQ(hc.row(17).substr(73), "  79  7") << "grade 17 cut after column 80";
   EXPECT_EQ(hc.row(18), std::string(80, ' ')) << "nothing wrapped into the next row";
+  EXPECT_EQ(hc.row(1).substr(13), blanks(12) + long_title.substr(0, 55)) << "the title row";
+  EXPECT_EQ(hc.row(2).substr(13), std::string(67, ' ')) << "the title did not wrap";
 }
 
 // The sheet of category 2 for the test `sets` (heading on 14, escape 27, spacing command

@@ -61,6 +61,21 @@ TEST_F(StudentListMenu, ClassListPagesAfterFortyTwo) {
   EXPECT_EQ(text_at(23, 45, 13), "PRESS ANY KEY");
 }
 
+TEST_F(StudentListMenu, AFullPageWaitsForAKeyEvenWhenItEndsTheList) {
+  for (const int count : {42, 84}) {
+    std::vector<std::string> many;
+    for (int s = 1; s <= count; ++s) many.push_back("S" + std::to_string(s));
+    set_roster(many);
+    const std::string page_keys(static_cast<std::size_t>(count / 42), ' ');
+    type(page_keys);
+    run_out_of_keys(setup::show_class_list);  // still waiting: the key after the last student
+    EXPECT_EQ(text_at(23, 45, 13), "PRESS ANY KEY") << count;
+    type(page_keys + " ");
+    setup::show_class_list(*setup);
+    EXPECT_EQ(hc.backend.keys_left(), 0U) << count;
+  }
+}
+
 TEST_F(StudentListMenu, DeletingStudentTwoOfFourMovesTheOthersWithTheirGrades) {
   set_roster({"ADAMS", "BAKER", "CLARK", "DAVIS"});
   record().assignment_count = 3;

@@ -40,9 +40,10 @@ int student_by_first_letters(const ClassRecord& record, const std::string& entry
 // The student an entry names: by the first letters of a name, or by number; 0 for none.
 int student_named(const ClassRecord& record, const std::string& entry) {
   if (starts_with_letter(entry)) return student_by_first_letters(record, entry);
-  const int number = as_whole(typed_value(entry));
-  if (number < 1 || number > record.student_count || number > kMaxStudents) return 0;
-  return number;
+  // The typed value is checked against the roster before it is rounded to a student number.
+  const double value = typed_value(entry);
+  if (value < 1 || value > std::min(record.student_count, kMaxStudents)) return 0;
+  return as_whole(value);
 }
 
 bool wants_to_see_the_list(Setup& setup) {

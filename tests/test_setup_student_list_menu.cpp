@@ -106,6 +106,7 @@ TEST_F(StudentListMenu, DeleteFindsAStudentByTheFirstThreeCharactersOfTheName) {
   const std::vector<Case> cases = {
       {"SMI", 3}, {"smi", 3}, {"SMITHERS", 3}, {"SM", 0},  {"S", 0},
       {"LI", 5},  {"li", 5},  {"LIN", 0},      {"4", 4},   {"1.4", 1},
+      {"4.6", 5}, {"0.6", 0}, {"5.4", 0},  // the value is checked, then rounded
   };
   for (const Case& c : cases) {
     set_roster(roster);

@@ -96,7 +96,8 @@ void show_class_list(Setup& setup) {
       con.print_at(24, 1, line);
       con.new_line();
     }
-    if (on_page == kPageLength && i < count) {
+    // A full page waits for a key even when it ends the list; the last wait follows.
+    if (on_page == kPageLength) {
       press_any_key(setup);
       con.read_key();
     }

@@ -1,4 +1,5 @@
 // Deleting a student from the student-list menu.
+#include <algorithm>
 #include <string>
 
 #include "common/number_text.h"
@@ -16,12 +17,33 @@ bool starts_with_letter(const std::string& entry) {
   return (first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z');
 }
 
+std::string first_three_upper(const std::string& text) {
+  std::string first = text.substr(0, 3);
+  for (char& c : first) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return first;
+}
+
+// The first student whose name's first three characters (the whole name when shorter) are
+// the entry's first three (the whole entry when shorter), letter case aside: "SM" finds no
+// SMITH, and "LIN" no LI.
+int student_by_first_letters(const ClassRecord& record, const std::string& entry) {
+  const std::string wanted = first_three_upper(entry);
+  const int count = std::min(record.student_count, kMaxStudents);
+  for (int s = 1; s <= count; ++s) {
+    if (first_three_upper(record.students[s].name) == wanted) return s;
+  }
+  return 0;
+}
+
 // The student an entry names: by the first letters of a name, or by number; 0 for none.
 int student_named(const ClassRecord& record, const std::string& entry) {
-  if (starts_with_letter(entry)) return find_student_by_name(record, entry);
-  const int number = as_whole(typed_value(entry));
-  if (number < 1 || number > record.student_count || number > kMaxStudents) return 0;
-  return number;
+  if (starts_with_letter(entry)) return student_by_first_letters(record, entry);
+  // The typed value is checked against the roster before it is rounded to a student number.
+  const double value = typed_value(entry);
+  if (value < 1 || value > std::min(record.student_count, kMaxStudents)) return 0;
+  return as_whole(value);
 }
 
 bool wants_to_see_the_list(Setup& setup) {

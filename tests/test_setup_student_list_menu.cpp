@@ -61,6 +61,21 @@ TEST_F(StudentListMenu, ClassListPagesAfterFortyTwo) {
   EXPECT_EQ(text_at(23, 45, 13), "PRESS ANY KEY");
 }
 
+TEST_F(StudentListMenu, AFullPageWaitsForAKeyEvenWhenItEndsTheList) {
+  for (const int count : {42, 84}) {
+    std::vector<std::string> many;
+    for (int s = 1; s <= count; ++s) many.push_back("S" + std::to_string(s));
+    set_roster(many);
+    const std::string page_keys(static_cast<std::size_t>(count / 42), ' ');
+    type(page_keys);
+    run_out_of_keys(setup::show_class_list);  // still waiting: the key after the last student
+    EXPECT_EQ(text_at(23, 45, 13), "PRESS ANY KEY") << count;
+    type(page_keys + " ");
+    setup::show_class_list(*setup);
+    EXPECT_EQ(hc.backend.keys_left(), 0U) << count;
+  }
+}
+
 TEST_F(StudentListMenu, DeletingStudentTwoOfFourMovesTheOthersWithTheirGrades) {
   set_roster({"ADAMS", "BAKER", "CLARK", "DAVIS"});
   record().assignment_count = 3;
@@ -81,24 +96,25 @@ TEST_F(StudentListMenu, DeletingStudentTwoOfFourMovesTheOthersWithTheirGrades) {
   EXPECT_EQ(attr(1, 20), make_attr(kSetupText, kSetupBorder));
 }
 
-TEST_F(StudentListMenu, DeleteFindsAStudentByTheFirstLettersOfTheName) {
+TEST_F(StudentListMenu, DeleteFindsAStudentByTheFirstThreeCharactersOfTheName) {
+  const std::vector<std::string> roster = {"ADAMS", "SMYTHE", "SMITH A", "SMITH B", "LI"};
   struct Case {
     std::string entry;
-    std::vector<std::string> left;
+    int deleted;  // 0: "Student not in this class"
   };
+  // Three characters of the entry against three of the name, each whole when shorter.
   const std::vector<Case> cases = {
-      {"SMI", {"ADAMS", "SMYTHE", "SMITH B"}},
-      {"smi", {"ADAMS", "SMYTHE", "SMITH B"}},
-      {"SMITHERS", {"ADAMS", "SMYTHE", "SMITH B"}},
-      {"SM", {"ADAMS", "SMITH A", "SMITH B"}},
-      {"4", {"ADAMS", "SMYTHE", "SMITH A"}},
-      {"1.4", {"SMYTHE", "SMITH A", "SMITH B"}},
+      {"SMI", 3}, {"smi", 3}, {"SMITHERS", 3}, {"SM", 0},  {"S", 0},
+      {"LI", 5},  {"li", 5},  {"LIN", 0},      {"4", 4},   {"1.4", 1},
+      {"4.6", 5}, {"0.6", 0}, {"5.4", 0},  // the value is checked, then rounded
   };
   for (const Case& c : cases) {
-    set_roster({"ADAMS", "SMYTHE", "SMITH A", "SMITH B"});
-    type("N" + c.entry + "\ry");
+    set_roster(roster);
+    type("N" + c.entry + (c.deleted > 0 ? "\ry" : "\r"));
     setup::delete_a_student(*setup);
-    EXPECT_EQ(names(), c.left) << c.entry;
+    std::vector<std::string> left = roster;
+    if (c.deleted > 0) left.erase(left.begin() + (c.deleted - 1));
+    EXPECT_EQ(names(), left) << c.entry;
   }
 }
 

@@ -1,5 +1,6 @@
 #include "common/class_directory.h"
 
+#include "common/drive_folder.h"
 #include "common/failure.h"
 #include "common/item_reader.h"
 #include "common/number_text.h"
@@ -68,6 +69,17 @@ std::string class_directory_text(const std::vector<ClassEntry>& entries, FileLay
     text += "\r\n";
   }
   return text;
+}
+
+int entry_with_same_files(const std::vector<ClassEntry>& directory, const ClassEntry& entry) {
+  const std::string files = main_file_name(entry.class_key, entry.class_term);
+  for (std::size_t i = 0; i < directory.size(); ++i) {
+    if (same_ignoring_case(main_file_name(directory[i].class_key, directory[i].class_term),
+                           files)) {
+      return static_cast<int>(i) + 1;
+    }
+  }
+  return 0;
 }
 
 }  // namespace tally

@@ -31,4 +31,8 @@ std::vector<ClassEntry> read_class_directory(std::string_view bytes);
 // the gradebook writes key and term on separate lines.
 std::string class_directory_text(const std::vector<ClassEntry>& entries, FileLayout layout);
 
+// The entry (1-based) whose class files a key and term would name, or 0. The drives match
+// file names without regard to case, so "alg.3" with term "t" names the files of "ALG.3" "T".
+int entry_with_same_files(const std::vector<ClassEntry>& directory, const ClassEntry& entry);
+
 }  // namespace tally

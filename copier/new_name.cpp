@@ -74,25 +74,6 @@ bool accepted(int field, const std::string& typed) {
   }
 }
 
-bool same_ignoring_case(const std::string& a, const std::string& b) {
-  const auto upper = [](char c) { return std::toupper(static_cast<unsigned char>(c)); };
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                    [&](char x, char y) { return upper(x) == upper(y); });
-}
-
-// The directory entry whose files the new key and term would name (file names are matched
-// without regard to case), 0 when there is none.
-int entry_with_same_files(const std::vector<ClassEntry>& directory, const ClassEntry& entry) {
-  const std::string files = main_file_name(entry.class_key, entry.class_term);
-  for (std::size_t i = 0; i < directory.size(); ++i) {
-    if (same_ignoring_case(main_file_name(directory[i].class_key, directory[i].class_term),
-                           files)) {
-      return static_cast<int>(i) + 1;
-    }
-  }
-  return 0;
-}
-
 // "Y" or "N" to replacing the class of that entry.
 bool agrees_to_replace(Console& con, const ClassEntry& existing) {
   blank_prompt_row(con, kFields[kTerm].prompt_row);

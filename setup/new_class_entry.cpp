@@ -86,14 +86,6 @@ constexpr KeyField kPeriodField{11, 20, "           PERIOD ", "                 
 constexpr KeyField kTermField{14, 25, "             TERM ", "                  ", 22,
                               "          YOU MUST ENTER A TERM.         "};
 
-// The directory entry (1-based) that already holds this class and term, or 0.
-int entry_of(const Setup& setup, const ClassEntry& entry) {
-  for (std::size_t i = 0; i < setup.directory.size(); ++i) {
-    if (setup.directory[i] == entry) return static_cast<int>(i) + 1;
-  }
-  return 0;
-}
-
 Step<Setup> directory_full(Setup& setup) {
   Console& con = setup.console;
   clear_and_title(con);
@@ -143,9 +135,11 @@ Step<Setup> new_class_entry(Setup& setup) {
     if (!term) return {&setup_menu};
     const ClassEntry entry{*name + "." + *period, *term};
 
-    if (const int existing = entry_of(setup, entry)) {
+    // Also a class that differs only in case: it would take the same files.
+    if (const int existing = entry_with_same_files(setup.directory, entry)) {
+      const ClassEntry& held = setup.directory[static_cast<std::size_t>(existing) - 1];
       con.foreground(setup.highlight() + 16);
-      con.print_at(18, 8, "THERE IS ALREADY A " + entry.class_key + entry.class_term +
+      con.print_at(18, 8, "THERE IS ALREADY A " + held.class_key + held.class_term +
                               " ON THIS DISK. REPLACE IT? Y/N");
       con.foreground(setup.text());
       const Key answer = flush_and_wait_key(con);

@@ -8,11 +8,9 @@ namespace tally::setup {
 
 namespace {
 
+// Also a term that differs only in case: it would name the same files.
 bool term_in_directory(const Setup& setup, const ClassEntry& entry) {
-  for (const ClassEntry& existing : setup.directory) {
-    if (existing == entry) return true;
-  }
-  return false;
+  return entry_with_same_files(setup.directory, entry) != 0;
 }
 
 }  // namespace

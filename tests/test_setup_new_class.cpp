@@ -109,6 +109,11 @@ TEST_F(NewClass, AClassAlreadyOnTheDiskIsReplacedOnlyOnY) {
   EXPECT_TRUE(shows(18, 8, "THERE IS ALREADY A MATH.31 ON THIS DISK. REPLACE IT? Y/N"));
   EXPECT_EQ(attr(18, 8), make_attr(kSetupHighlight + 16, kSetupBg));
 
+  // Typed in small letters it names the same files, so it is the same class.
+  TestSetup small;
+  new_class_on_the_test_disk(small, "math\r31");
+  EXPECT_TRUE(small.shows(18, 8, "THERE IS ALREADY A MATH.31 ON THIS DISK. REPLACE IT? Y/N"));
+
   TestSetup no;
   new_class_on_the_test_disk(no, "MATH\r31n");
   EXPECT_EQ(no.text_at(5, 28, 18), " ENTER CLASS NAME ");

@@ -72,10 +72,11 @@ TEST_F(NewTerm, ANewTermIsAppendedAfterTheLastEntry) {
 }
 
 TEST_F(NewTerm, ATermInUseOrOneThatCannotNameAFileIsRefused) {
-  dir.write("B/FILENAME", " 3 \r\nMATH.3,1\r\nHIST.5,2\r\nMATH.3,2\r\n");
+  dir.write("B/FILENAME", " 4 \r\nMATH.3,1\r\nHIST.5,2\r\nMATH.3,2\r\nMATH.3,T\r\n");
   const std::vector<std::pair<Key, std::string>> cases = {
       {"2", " THAT CLASS/TERM HAS ALREADY BEEN USED - RE-ENTER"},
       {"1", " THAT CLASS/TERM HAS ALREADY BEEN USED - RE-ENTER"},
+      {"t", " THAT CLASS/TERM HAS ALREADY BEEN USED - RE-ENTER"},  // same files as "T"
       {" ", "          YOU MUST ENTER A TERM.         "},
       {"/", "          YOU MUST ENTER A TERM.         "},
       {"*", "          YOU MUST ENTER A TERM.         "},
@@ -85,14 +86,14 @@ TEST_F(NewTerm, ATermInUseOrOneThatCannotNameAFileIsRefused) {
   for (const auto& [key, refusal] : cases) {
     SCOPED_TRACE(::testing::PrintToString(key));
     TestSetup t;
-    t.dir.write("B/FILENAME", " 3 \r\nMATH.3,1\r\nHIST.5,2\r\nMATH.3,2\r\n");
+    t.dir.write("B/FILENAME", " 4 \r\nMATH.3,1\r\nHIST.5,2\r\nMATH.3,2\r\nMATH.3,T\r\n");
     t.type("21\r");
     t.press(key);
     t.run();
     EXPECT_TRUE(t.shows(14, 13, refusal));
     EXPECT_EQ(t.hc.backend.beeps(), 3);  // start-up, load, refusal
     EXPECT_EQ(t.setup->setup_mode, SetupMode::kExistingClass);
-    EXPECT_EQ(t.setup->directory.size(), 3u);
+    EXPECT_EQ(t.setup->directory.size(), 4u);
 
     t.type("3");  // a free term is taken after a refusal
     t.run_from(&setup::new_term_screen);

@@ -30,19 +30,6 @@ constexpr std::array<const char*, 16> kColourNames = {
 int foreground_of(std::uint8_t attr) { return (attr & 15) + ((attr & 0x80) ? 16 : 0); }
 int background_of(std::uint8_t attr) { return (attr >> 4) & 7; }
 
-void append_utf8(std::string& out, char32_t ch) {
-  if (ch < 0x80) {
-    out += static_cast<char>(ch);
-  } else if (ch < 0x800) {
-    out += static_cast<char>(0xC0 | (ch >> 6));
-    out += static_cast<char>(0x80 | (ch & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (ch >> 12));
-    out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (ch & 0x3F));
-  }
-}
-
 // "|" + the row's characters as UTF-8 + "|". Code 0 shows as a blank, as on the screen.
 std::string text_row(const ScreenCells& cells, int row) {
   std::string out = "|";

@@ -5,16 +5,11 @@
 #include "common/class_list.h"
 #include "common/number_text.h"
 #include "common/screen.h"
+#include "common/text.h"
 
 namespace tally {
 
 namespace {
-
-std::string trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return "";
-  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
 
 }  // namespace
 

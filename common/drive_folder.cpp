@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/drives.h"
+#include "common/text.h"
 
 namespace tally {
 
@@ -19,7 +20,6 @@ constexpr std::string_view kForbiddenNameChars = "\"*+,/:;<=>?[\\]| ";
 constexpr std::size_t kMaxBaseLength = 8;
 constexpr std::size_t kMaxExtensionLength = 3;
 
-char ascii_upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
 char ascii_lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
 
 bool is_name_char(char c) {

@@ -8,6 +8,7 @@
 #include "common/number_text.h"
 #include "common/screen.h"
 #include "gradebook/operations.h"
+#include "common/text.h"
 
 namespace tally {
 
@@ -24,14 +25,13 @@ int whole_value(const std::string& text) {
   return static_cast<int>(value);
 }
 
-char upper(char ch) { return (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 32) : ch; }
 
 // The first category whose title begins with the letter, or 0.
 int category_by_initial(const ClassRecord& record, const Key& key) {
   if (key.size() != 1 || !std::isalpha(static_cast<unsigned char>(key[0]))) return 0;
   for (int c = 1; c <= categories_of(record); ++c) {
     const std::string& title = record.categories[c].title;
-    if (!title.empty() && upper(title[0]) == upper(key[0])) return c;
+    if (!title.empty() && ascii_upper(title[0]) == ascii_upper(key[0])) return c;
   }
   return 0;
 }

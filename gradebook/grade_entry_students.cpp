@@ -5,15 +5,15 @@
 #include "gradebook/grade_entry_screen.h"
 #include "gradebook/operations.h"
 #include "gradebook/student_grades.h"
+#include "common/text.h"
 
 namespace tally {
 
 namespace {
 
-char upper(char ch) { return (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 32) : ch; }
 
 bool begins_with(const std::string& name, char letter) {
-  return !name.empty() && (name[0] == letter || name[0] == upper(letter));
+  return !name.empty() && (name[0] == letter || name[0] == ascii_upper(letter));
 }
 
 // The next (step 1) or previous (step -1) student after s whose name begins with the letter,

@@ -5,18 +5,13 @@
 #include "common/number_text.h"
 #include "common/screen.h"
 #include "setup/categories_rules.h"
+#include "common/text.h"
 
 namespace tally::setup {
 
 namespace {
 
 const std::string kRule(80, '_');
-
-std::string trimmed(const std::string& text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 // The title field at row 13: "? " at column 28, the shown title under the typing. A comma
 // would end the field early, so a field holding one is asked for again.

@@ -7,16 +7,11 @@
 #include "common/number_text.h"
 #include "common/screen.h"
 #include "setup/operations.h"
+#include "common/text.h"
 
 namespace tally::setup {
 
 namespace {
-
-std::string trimmed(const std::string& text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 // The entry a typed answer names, 0 when it names none. A fractional value that lies in
 // range is rounded to the nearest entry, halves to even.

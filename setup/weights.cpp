@@ -20,6 +20,13 @@ int counted_categories(const ClassRecord& record) {
   return record.category_count < kMaxCategories ? record.category_count : kMaxCategories;
 }
 
+// A class with one counted category weighs it 1 and skips the weight screens.
+bool weighs_its_only_category(ClassRecord& record) {
+  if (counted_categories(record) > 1) return false;
+  store_equal_weights(record);
+  return true;
+}
+
 void print_row(Console& con, const std::string& text) {
   con.print(text);
   con.new_line();
@@ -67,10 +74,7 @@ WeightPass weight_pass(Setup& setup) {
 WeightsEnd review_weights(Setup& setup) {
   Console& con = setup.console;
   ClassRecord& record = setup.record;
-  if (counted_categories(record) <= 1) {
-    store_equal_weights(record);
-    return WeightsEnd::kEndOfCategories;
-  }
+  if (weighs_its_only_category(record)) return WeightsEnd::kEndOfCategories;
   new_screen(con, setup.text(), setup.background());
   con.print_at(5, 17, "ARE RELATIVE WEIGHTS LISTED BELOW OKAY? Y/N.");
   con.print_at(7, 35, "<*> TO GO BACK");
@@ -87,10 +91,7 @@ WeightsEnd review_weights(Setup& setup) {
 WeightsEnd ask_weights(Setup& setup) {
   Console& con = setup.console;
   ClassRecord& record = setup.record;
-  if (counted_categories(record) <= 1) {
-    store_equal_weights(record);
-    return WeightsEnd::kEndOfCategories;
-  }
+  if (weighs_its_only_category(record)) return WeightsEnd::kEndOfCategories;
   new_screen(con, setup.text(), setup.background());
   con.print_at(10, 20, "Are all categories are to be weighted equally? Y/N.");
   con.print_at(12, 35, "<*> TO GO BACK");

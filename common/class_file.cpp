@@ -45,18 +45,6 @@ void read_header(ItemReader& in, ClassRecord& record) {
   record.reserved_text = std::move(reserved_text);
 }
 
-// Counts the writers use: the record's counts held to its tables, so that a file always
-// holds as many entries as its first line announces.
-int students_of(const ClassRecord& record) {
-  return std::clamp(record.student_count, 0, kMaxStudents);
-}
-int assignments_of(const ClassRecord& record) {
-  return std::clamp(record.assignment_count, 0, kMaxAssignments);
-}
-int categories_of(const ClassRecord& record) {
-  return std::clamp(record.category_count, 0, kMaxCategories);
-}
-
 // Setup writes a blank for a text that is empty or sorts before a blank.
 bool is_setup_blank(std::string_view text) {
   return text.empty() || static_cast<unsigned char>(text.front()) < ' ';
@@ -140,10 +128,10 @@ void read_main_file(std::string_view bytes, ClassRecord& record) {
 
 void read_grades_file(std::string_view bytes, ClassRecord& record) {
   ItemReader in(bytes);
-  const int students = students_of(record);
+  const int students = record.students_held();
   const int lines_per_assignment =
       std::max(students, std::clamp(record.students_in_file, 0, kMaxStudents));
-  const int declared = assignments_of(record);
+  const int declared = record.assignments_held();
   std::vector<std::string> column(students + 1);
   for (int a = 1; a <= declared; ++a) {
     Assignment assignment;
@@ -167,10 +155,11 @@ void read_grades_file(std::string_view bytes, ClassRecord& record) {
 
 std::string main_file_text(const ClassRecord& record, FileLayout layout) {
   FileWriter out(layout);
+  // The counts held to the tables, so that the file holds as many entries as it announces.
   const float first_line[] = {static_cast<float>(record.grading_option),
-                              static_cast<float>(categories_of(record)),
-                              static_cast<float>(students_of(record)),
-                              static_cast<float>(assignments_of(record)),
+                              static_cast<float>(record.categories_held()),
+                              static_cast<float>(record.students_held()),
+                              static_cast<float>(record.assignments_held()),
                               record.noncounting_category[0],
                               record.noncounting_category[1],
                               record.noncounting_category[2],
@@ -185,7 +174,7 @@ std::string main_file_text(const ClassRecord& record, FileLayout layout) {
   }
   out.line(numbers);
   out.item(record.reserved_text);
-  for (int s = 1; s <= students_of(record); ++s) {
+  for (int s = 1; s <= record.students_held(); ++s) {
     const Student& student = record.students[s];
     out.line_field(student.name);
     out.number(student.grade_level);
@@ -193,7 +182,7 @@ std::string main_file_text(const ClassRecord& record, FileLayout layout) {
     out.line_field(student.conduct);
     out.item(student.tag);
   }
-  for (int c = 1; c <= categories_of(record); ++c) {
+  for (int c = 1; c <= record.categories_held(); ++c) {
     const Category& category = record.categories[c];
     if (layout == FileLayout::kSetup) {
       out.line(setup_category_line(category));
@@ -207,10 +196,10 @@ std::string main_file_text(const ClassRecord& record, FileLayout layout) {
 
 std::string grades_file_text(const ClassRecord& record, FileLayout layout) {
   FileWriter out(layout);
-  for (int a = 1; a <= assignments_of(record); ++a) {
+  for (int a = 1; a <= record.assignments_held(); ++a) {
     out.line_field(record.assignments[a].name);
     out.item(record.assignments[a].category);
-    for (int s = 1; s <= students_of(record); ++s) out.item(record.grades[s][a]);
+    for (int s = 1; s <= record.students_held(); ++s) out.item(record.grades[s][a]);
   }
   return out.take();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The class record held in memory while a class is worked on, and the working values beside it.
 // Tables are 1-based: slot 0 of every table exists and is not used.
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -63,6 +64,11 @@ struct ClassRecord {
   int pending_assignment_count = 0;
 
   float overall_average(int student) const { return category_average[student][kOverallSlot]; }
+
+  // The counts kept within the tables: a damaged file may declare more (or fewer than 0).
+  int students_held() const { return std::clamp(student_count, 0, kMaxStudents); }
+  int assignments_held() const { return std::clamp(assignment_count, 0, kMaxAssignments); }
+  int categories_held() const { return std::clamp(category_count, 0, kMaxCategories); }
 };
 
 }  // namespace tally

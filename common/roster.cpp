@@ -8,13 +8,9 @@ namespace tally {
 
 namespace {
 
-// The students held, never more than the tables have room for.
-int roster_size(const ClassRecord& record) {
-  return std::clamp(record.student_count, 0, kMaxStudents);
-}
 
 bool in_roster(const ClassRecord& record, int number) {
-  return number >= 1 && number <= roster_size(record);
+  return number >= 1 && number <= record.students_held();
 }
 
 // Copies (or moves) every field of student `from` into slot `to`.
@@ -52,12 +48,12 @@ std::string student_tag(Random& random) {
 
 int add_student(ClassRecord& record, Student student, Random& random) {
   if (record.student_count >= kMaxStudents) return 0;
-  const int number = roster_size(record) + 1;
+  const int number = record.students_held() + 1;
   clear_slot(record, number);
   student.conduct.clear();
   student.tag = student_tag(random);
   record.students[number] = std::move(student);
-  const int assignments = std::clamp(record.assignment_count, 0, kMaxAssignments);
+  const int assignments = record.assignments_held();
   for (int j = 1; j <= assignments; ++j) record.grades[number][j] = "nw";
   record.student_count = number;
   return number;
@@ -65,7 +61,7 @@ int add_student(ClassRecord& record, Student student, Random& random) {
 
 void delete_student(ClassRecord& record, int number) {
   if (!in_roster(record, number)) return;
-  const int last = roster_size(record);
+  const int last = record.students_held();
   for (int i = number; i < last; ++i) move_student(record, i + 1, i);
   clear_slot(record, last);
   record.student_count = last - 1;
@@ -81,7 +77,7 @@ void swap_students(ClassRecord& record, int first, int second) {
 }
 
 void exchange_pass(ClassRecord& record, OutOfOrder out_of_order) {
-  for (int j = 1; j < roster_size(record); ++j) {
+  for (int j = 1; j < record.students_held(); ++j) {
     const Student& second = record.students[j + 1];
     if (second.name.empty()) continue;
     if (out_of_order(record.students[j], second)) swap_students(record, j, j + 1);
@@ -89,7 +85,7 @@ void exchange_pass(ClassRecord& record, OutOfOrder out_of_order) {
 }
 
 void exchange_sort(ClassRecord& record, OutOfOrder out_of_order) {
-  for (int pass = 1; pass <= roster_size(record); ++pass) exchange_pass(record, out_of_order);
+  for (int pass = 1; pass <= record.students_held(); ++pass) exchange_pass(record, out_of_order);
 }
 
 bool name_after(const Student& first, const Student& second) { return second.name < first.name; }
@@ -103,7 +99,7 @@ bool name_after_in_level(const Student& first, const Student& second) {
 }
 
 int find_student_by_name(const ClassRecord& record, std::string_view search) {
-  for (int i = 1; i <= roster_size(record); ++i) {
+  for (int i = 1; i <= record.students_held(); ++i) {
     const std::string& name = record.students[i].name;
     const std::size_t length = std::min({std::size_t{3}, search.size(), name.size()});
     if (length == 0) continue;

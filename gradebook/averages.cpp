@@ -32,9 +32,9 @@ struct Limits {
 };
 
 Limits limits_of(const ClassRecord& record) {
-  return {std::clamp(record.student_count, 0, kMaxStudents),
-          std::clamp(record.assignment_count, 0, kMaxAssignments),
-          std::clamp(record.category_count, 0, kMaxCategories)};
+  return {record.students_held(),
+          record.assignments_held(),
+          record.categories_held()};
 }
 
 // The numeric value of each assignment's category code: c for an ordinary assignment of

@@ -14,9 +14,6 @@ namespace tally {
 
 namespace {
 
-int categories_of(const ClassRecord& record) {
-  return std::clamp(record.category_count, 0, kMaxCategories);
-}
 
 // The whole number a code or key stands for, or 0 when it is none.
 int whole_value(const std::string& text) {
@@ -29,7 +26,7 @@ int whole_value(const std::string& text) {
 // The first category whose title begins with the letter, or 0.
 int category_by_initial(const ClassRecord& record, const Key& key) {
   if (key.size() != 1 || !std::isalpha(static_cast<unsigned char>(key[0]))) return 0;
-  for (int c = 1; c <= categories_of(record); ++c) {
+  for (int c = 1; c <= record.categories_held(); ++c) {
     const std::string& title = record.categories[c].title;
     if (!title.empty() && ascii_upper(title[0]) == ascii_upper(key[0])) return c;
   }
@@ -48,7 +45,7 @@ int ask_extra_credit_category(Gradebook& gb) {
   con.print_at(21, 50, "points will be added.");
   con.foreground(fg);
   const int category = whole_value(wait_key(con));
-  if (category < 1 || category > categories_of(gb.open_class.record)) {
+  if (category < 1 || category > gb.open_class.record.categories_held()) {
     close_side_panel(con);
     return 0;
   }
@@ -62,7 +59,7 @@ void draw_category_screen(Gradebook& gb, CategoryScreenForm form) {
   new_screen(con, c.text, c.screen_background);
   enable_function_keys(gb);
   con.color(c.text, c.window_background);
-  draw_window(con, 2, 28, categories_of(record) + 6, 26);
+  draw_window(con, 2, 28, record.categories_held() + 6, 26);
   if (form == CategoryScreenForm::kGradeEntry) {
     con.print_at(3, 29, "Enter or correct grades.");
   } else {
@@ -75,22 +72,22 @@ void draw_category_screen(Gradebook& gb, CategoryScreenForm form) {
 
 int ordinary_category(const ClassRecord& record, const std::string& code) {
   const int value = whole_value(code);
-  return value <= categories_of(record) ? value : 0;
+  return value <= record.categories_held() ? value : 0;
 }
 
 int extra_credit_category(const ClassRecord& record, const std::string& code) {
-  const int n = categories_of(record);
+  const int n = record.categories_held();
   const int value = whole_value(code);
   return (value > n && value <= 2 * n) ? value - n : 0;
 }
 
 std::string category_title(const ClassRecord& record, int category) {
-  if (category < 1 || category > categories_of(record)) return "";
+  if (category < 1 || category > record.categories_held()) return "";
   return record.categories[category].title;
 }
 
 void draw_category_list(Console& con, const ClassRecord& record, bool extra_credit_line) {
-  const int n = categories_of(record);
+  const int n = record.categories_held();
   con.print_at(5, 34, "SELECT CATEGORY");
   for (int c = 1; c <= n; ++c) {
     con.print_at(6 + c, 30,
@@ -111,7 +108,7 @@ std::string choose_category(Gradebook& gb, CategoryScreenForm form) {
 std::string choose_category(Gradebook& gb, CategoryScreenForm form, std::optional<Key> first) {
   Console& con = gb.console;
   const ClassRecord& record = gb.open_class.record;
-  const int n = categories_of(record);
+  const int n = record.categories_held();
   draw_category_screen(gb, form);
   for (;;) {
     const Key key = first ? *first : wait_key(con);

@@ -20,12 +20,6 @@ namespace {
 
 constexpr const char* kLineEnd = kPrinterLineEnd;
 
-int category_count(const ClassRecord& record) {
-  return std::clamp(record.category_count, 0, kMaxCategories);
-}
-int student_count(const ClassRecord& record) {
-  return std::clamp(record.student_count, 0, kMaxStudents);
-}
 
 // A column heading: the title padded with 7 blanks, cut to `width`.
 std::string heading_of(const ClassRecord& record, int category, std::size_t width) {
@@ -48,7 +42,7 @@ std::string summary_row(const ClassRecord& record, int s, bool by_names) {
   const std::string who = by_names ? student.name.substr(0, 14) : student.id.substr(0, 10);
   std::string row =
       student_number(s) + padded(who, 15) + printed_average(record.overall_average(s));
-  for (int k = 1; k <= category_count(record); ++k) {
+  for (int k = 1; k <= record.categories_held(); ++k) {
     const float average = record.category_average[s][k];
     row += average < 0 ? "      --" : printed_average(average);
   }
@@ -85,7 +79,7 @@ std::string weight_lines(const ClassRecord& record) {
   if (record.grading_option != 3 && record.grading_option != 4) {
     return std::string("ALL GRADES ARE WEIGHTED EQUALLY.") + kLineEnd;
   }
-  const int n = category_count(record);
+  const int n = record.categories_held();
   float sum = 0;
   for (int k = 1; k <= n; ++k) sum += record.categories[k].weight;
   std::string text = std::string(" CATEGORY WEIGHTS ARE LISTED BELOW") + kLineEnd;
@@ -102,7 +96,7 @@ std::string weight_lines(const ClassRecord& record) {
 }  // namespace
 
 bool any_conduct_entry(const ClassRecord& record) {
-  for (int s = 1; s <= student_count(record); ++s) {
+  for (int s = 1; s <= record.students_held(); ++s) {
     if (record.students[s].conduct > "0") return true;
   }
   return false;
@@ -120,11 +114,11 @@ std::string class_summary_text(const Gradebook& gb, bool by_names, const PrintSp
                      kLineEnd;
   text += gb.open_class.teacher.teacher_name + blanks(27) + "TERM " + entry.class_term + kLineEnd;
   text += "      STUDENT       AVERAGE";
-  for (int k = 1; k <= category_count(record); ++k) text += " " + heading_of(record, k, 6);
+  for (int k = 1; k <= record.categories_held(); ++k) text += " " + heading_of(record, k, 6);
   if (any_conduct_entry(record)) text += "  CONDUCT";
   text += kLineEnd;
 
-  for (int s = 1; s <= student_count(record); ++s) {
+  for (int s = 1; s <= record.students_held(); ++s) {
     text += spacing_command(settings, spacing) + summary_row(record, s, by_names);
   }
   text += spacing_reset(settings);
@@ -144,7 +138,7 @@ void draw_screen_heading(Gradebook& gb, const std::string (&logo)[3]) {
   const ScreenColors c = screen_colors(gb.run.settings);
   con.foreground(c.hint);
   std::string columns = blanks(10) + " AVG";
-  for (int k = 1; k <= category_count(record); ++k) columns += " " + heading_of(record, k, 4);
+  for (int k = 1; k <= record.categories_held(); ++k) columns += " " + heading_of(record, k, 4);
   if (any_conduct_entry(record)) columns += "   CONDUCT";
   con.print_at(3, 14, columns);
   con.foreground(c.text);
@@ -170,7 +164,7 @@ void draw_screen_row(Gradebook& gb, int s) {
   };
   con.print_at(row, 1, student_number(s) + record.students[s].name.substr(0, 20));
   con.print_at(row, 25, whole(record.overall_average(s)));
-  const int n = category_count(record);
+  const int n = record.categories_held();
   for (int k = 1; k <= n; ++k) {
     const float average = record.category_average[s][k];
     con.print_at(row, 5 * k + 25, average < 0 ? "  --" : whole(average));
@@ -182,7 +176,7 @@ void summary_on_screen(Gradebook& gb) {
   Console& con = gb.console;
   std::string logo[3];
   for (int row = 1; row <= 3; ++row) logo[row - 1] = con.row_text(row).substr(0, 13);
-  for (int s = 1; s <= student_count(gb.open_class.record); ++s) {
+  for (int s = 1; s <= gb.open_class.record.students_held(); ++s) {
     draw_screen_row(gb, s);
     draw_screen_heading(gb, logo);
     const Key key = wait_key(con);

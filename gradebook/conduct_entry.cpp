@@ -47,7 +47,7 @@ void draw_student(Gradebook& gb, int s) {
   const ClassRecord& record = gb.open_class.record;
   const ScreenColors c = screen_colors(gb.run.settings);
   new_screen(con, c.text, c.window_background);
-  const int n = std::clamp(record.category_count, 0, kMaxCategories);
+  const int n = record.categories_held();
 
   con.print(record.students[s].name);
   con.new_line();

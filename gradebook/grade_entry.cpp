@@ -20,7 +20,7 @@ void list_assignments(Gradebook& gb, const std::string& code) {
   Console& con = gb.console;
   const ScreenColors c = screen_colors(gb.run.settings);
   const ClassRecord& record = gb.open_class.record;
-  const int count = std::clamp(record.assignment_count, 0, kMaxAssignments);
+  const int count = record.assignments_held();
   if (count == 0) return;
   con.color(c.text, c.window_background);
   con.cls();
@@ -67,7 +67,7 @@ int create_assignment(ClassRecord& record, const std::string& line, const std::s
 int choose_assignment(Gradebook& gb, const std::string& code) {
   Console& con = gb.console;
   ClassRecord& record = gb.open_class.record;
-  const int count = std::clamp(record.assignment_count, 0, kMaxAssignments);
+  const int count = record.assignments_held();
   con.print_at(20, 1, std::string(kScreenCols, ' '));
   con.print_at(20, 1, "  Enter assignment #" + number_text_bare(static_cast<float>(count + 1)) +
                           " name and date, OR NUMBER of assignment to be corrected.");

@@ -101,7 +101,7 @@ Step<Gradebook> finish_assignment(Gradebook& gb, bool with_star) {
   ClassRecord& record = open.record;
   const int a = open.grade_entry.assignment;
   if (with_star) {
-    for (int s = 1; s <= std::clamp(record.student_count, 0, kMaxStudents); ++s) {
+    for (int s = 1; s <= record.students_held(); ++s) {
       std::string& grade = record.grades[s][a];
       if (grade < "0" && !is_not_counted_mark(grade)) grade = "m-";
     }

@@ -27,7 +27,7 @@ EntryScreen::EntryScreen(Gradebook& gb)
     : gb_(gb), con_(gb.console), colors_(screen_colors(gb.run.settings)),
       record_(gb.open_class.record), assignment_(gb.open_class.grade_entry.assignment) {}
 
-int EntryScreen::students() const { return std::clamp(record_.student_count, 0, kMaxStudents); }
+int EntryScreen::students() const { return record_.students_held(); }
 
 const std::string& EntryScreen::name() const { return record_.assignments[assignment_].name; }
 

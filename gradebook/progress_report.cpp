@@ -63,7 +63,7 @@ std::string category_lines(const ClassRecord& record, int student, int category)
             picture_text(average * weight, "###.##");
   }
   text += kLineEnd;
-  const int assignments = std::clamp(record.assignment_count, 0, kMaxAssignments);
+  const int assignments = record.assignments_held();
   for (int a = 1; a <= assignments; ++a) {
     if (grade_value(record.assignments[a].category) == category) {
       text += " " + record.grades[student][a];
@@ -85,7 +85,7 @@ std::string progress_report_text(const Gradebook& gb, int student) {
   const TeacherInfo& teacher = gb.open_class.teacher;
   const Settings& settings = gb.run.settings;
   const Student& who = record.students[student];
-  const int n = std::clamp(record.category_count, 0, kMaxCategories);
+  const int n = record.categories_held();
 
   std::string text = printer_code(settings.printer_heading_on) +
                      centring(teacher.school_name) + teacher.school_name +
@@ -114,7 +114,7 @@ std::string progress_report_text(const Gradebook& gb, int student) {
 
 std::string progress_reports_text(const Gradebook& gb, bool whole_class) {
   const ClassRecord& record = gb.open_class.record;
-  const int students = std::clamp(record.student_count, 0, kMaxStudents);
+  const int students = record.students_held();
   std::string text;
   int reports = 0;
   for (int s = 1; s <= students; ++s) {

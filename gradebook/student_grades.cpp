@@ -45,7 +45,7 @@ std::vector<BodyRow> body_rows(const ClassRecord& record, int s, StudentGradesMo
                                   ? record.pending_assignment_count
                                   : record.assignment_count,
                               0, kMaxAssignments);
-  const int n = std::clamp(record.category_count, 0, kMaxCategories);
+  const int n = record.categories_held();
   std::vector<BodyRow> rows;
   for (int c = 1; c <= n; ++c) {
     add_wrapped(rows, record.categories[c].title);

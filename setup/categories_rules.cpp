@@ -29,7 +29,7 @@ std::string code_text(int value) { return number_text_bare(static_cast<float>(va
 // Writes every code again for new_count, mapping each category through new_category.
 template <typename Map>
 void rewrite_codes(ClassRecord& record, int old_count, int new_count, Map new_category) {
-  const int assignments = std::clamp(record.assignment_count, 0, kMaxAssignments);
+  const int assignments = record.assignments_held();
   for (int a = 1; a <= assignments; ++a) {
     std::string& code = record.assignments[a].category;
     const CodeMeaning m = meaning(code, old_count);
@@ -51,7 +51,7 @@ void remove_slot(ClassRecord& record, std::size_t i) {
 }  // namespace
 
 void delete_category(ClassRecord& record, int k) {
-  const int n = std::clamp(record.category_count, 0, kMaxCategories);
+  const int n = record.categories_held();
   if (k < 1 || k > n) return;
   for (int j = k; j < n; ++j) record.categories[j] = record.categories[j + 1];
   record.categories[n] = Category{};
@@ -75,7 +75,7 @@ void delete_category(ClassRecord& record, int k) {
 }
 
 void change_category_count(ClassRecord& record, int count) {
-  const int old_count = std::clamp(record.category_count, 0, kMaxCategories);
+  const int old_count = record.categories_held();
   count = std::clamp(count, 0, kMaxCategories);
   if (count > 0) {
     rewrite_codes(record, old_count, count, [count](int c) { return std::min(c, count); });

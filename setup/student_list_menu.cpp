@@ -81,7 +81,7 @@ void show_class_list(Setup& setup) {
   Console& con = setup.console;
   const ClassRecord& record = setup.record;
   new_screen(con, setup.text(), setup.background());
-  const int count = std::clamp(record.student_count, 0, kMaxStudents);
+  const int count = record.students_held();
   for (int i = 1; i <= count; ++i) {
     // Each page: 20 down the left from row 4 (the first) or scrolling up from row 24 (the
     // later ones), then 22 down the right from row 1.

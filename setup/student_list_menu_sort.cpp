@@ -21,7 +21,7 @@ bool by_grade_then_name(const Student& first, const Student& second) {
 void sort_roster(ClassRecord& record, SortOrder order,
                  const std::function<void(int pass)>& before_pass) {
   const OutOfOrder out_of_order = order == SortOrder::kGradeGroup ? &by_grade_then_name : &by_name;
-  const int passes = std::clamp(record.student_count, 0, kMaxStudents);
+  const int passes = record.students_held();
   for (int pass = 1; pass <= passes; ++pass) {
     before_pass(pass);
     exchange_pass(record, out_of_order);

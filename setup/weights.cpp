@@ -16,13 +16,9 @@ constexpr int kWeightFieldLength = 12;
 
 bool is_back(const Key& key) { return key == "*" || key == "8"; }
 
-int counted_categories(const ClassRecord& record) {
-  return record.category_count < kMaxCategories ? record.category_count : kMaxCategories;
-}
-
 // A class with one counted category weighs it 1 and skips the weight screens.
 bool weighs_its_only_category(ClassRecord& record) {
-  if (counted_categories(record) > 1) return false;
+  if (record.categories_held() > 1) return false;
   store_equal_weights(record);
   return true;
 }
@@ -52,7 +48,7 @@ WeightPass weight_pass(Setup& setup) {
   con.new_line();
   print_row(con, kRule);
   WeightPass pass;
-  for (int c = 1; c <= counted_categories(record); ++c) {
+  for (int c = 1; c <= record.categories_held(); ++c) {
     const std::string& title = record.categories[c].title;
     con.print(std::string(10, ' ') + "Enter weight for " + number_text(static_cast<float>(c)) +
               ". " + title);
@@ -78,7 +74,7 @@ WeightsEnd review_weights(Setup& setup) {
   new_screen(con, setup.text(), setup.background());
   con.print_at(5, 17, "ARE RELATIVE WEIGHTS LISTED BELOW OKAY? Y/N.");
   con.print_at(7, 35, "<*> TO GO BACK");
-  for (int c = 1; c <= counted_categories(record); ++c) {
+  for (int c = 1; c <= record.categories_held(); ++c) {
     con.print_at(7 + c, 1, std::string(16, ' ') + record.categories[c].title);
     con.print_at(7 + c, 50, weight_percent_text(record.categories[c].weight));
   }

@@ -8,7 +8,7 @@
 namespace tally::setup {
 
 bool store_relative_weights(ClassRecord& record, const std::vector<float>& entered) {
-  const int n = std::clamp(record.category_count, 0, kMaxCategories);
+  const int n = record.categories_held();
   if (entered.size() < static_cast<std::size_t>(n)) return false;
   float sum = 0;
   for (int i = 0; i < n; ++i) {
@@ -21,7 +21,7 @@ bool store_relative_weights(ClassRecord& record, const std::vector<float>& enter
 }
 
 void store_equal_weights(ClassRecord& record) {
-  const int n = std::clamp(record.category_count, 0, kMaxCategories);
+  const int n = record.categories_held();
   for (int c = 1; c <= n; ++c) record.categories[c].weight = 1;
 }
 

@@ -9,10 +9,6 @@
 
 namespace tally {
 
-namespace {
-
-}  // namespace
-
 int typed_entry_number(std::string_view answer, int class_count) {
   const double value = typed_value(trimmed(answer));
   if (!(value >= 1 && value <= class_count)) return 0;

@@ -50,7 +50,7 @@ void draw_table(Gradebook& gb) {
   con.print_at(2, 12, "Averages for " + class_as_of_text(gb));
   con.print_at(4, 1, kColumnHeading);
   con.locate(5, 1);
-  const int count = std::clamp(gb.open_class.record.assignment_count, 0, kMaxAssignments);
+  const int count = gb.open_class.record.assignments_held();
   for (int a = 1; a <= count; ++a) {
     draw_assignment_row(gb, a);
     if (page_ends_after(a)) {
@@ -65,7 +65,7 @@ void draw_table(Gradebook& gb) {
 // Reads the number at row 1, column 51 until it names an assignment.
 int ask_assignment_number(Gradebook& gb) {
   Console& con = gb.console;
-  const int count = std::clamp(gb.open_class.record.assignment_count, 0, kMaxAssignments);
+  const int count = gb.open_class.record.assignments_held();
   for (;;) {
     con.print_at(1, 22, "   CHANGE WHICH ASSIGNMENT                 ");
     con.locate(1, 51);

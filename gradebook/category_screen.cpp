@@ -7,8 +7,8 @@
 
 #include "common/number_text.h"
 #include "common/screen.h"
-#include "gradebook/operations.h"
 #include "common/text.h"
+#include "gradebook/operations.h"
 
 namespace tally {
 

@@ -151,7 +151,7 @@ Next conduct_for(Gradebook& gb, int s) {
 }  // namespace
 
 Step<Gradebook> conduct_entry(Gradebook& gb) {
-  const int count = std::clamp(gb.open_class.record.student_count, 0, kMaxStudents);
+  const int count = gb.open_class.record.students_held();
   int s = gb.open_class.current_student;
   if (s < 1 || s > count) s = 1;
   while (s <= count) {

@@ -1,11 +1,11 @@
 // The student lines of grade entry: alphabetical entry down the roster, and entry by name.
 #include <algorithm>
 
+#include "common/text.h"
 #include "gradebook/grade_entry.h"
 #include "gradebook/grade_entry_screen.h"
 #include "gradebook/operations.h"
 #include "gradebook/student_grades.h"
-#include "common/text.h"
 
 namespace tally {
 

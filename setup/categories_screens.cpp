@@ -4,8 +4,8 @@
 
 #include "common/number_text.h"
 #include "common/screen.h"
-#include "setup/categories_rules.h"
 #include "common/text.h"
+#include "setup/categories_rules.h"
 
 namespace tally::setup {
 

@@ -1,25 +1,17 @@
 // The class list of menu choices 2 and 3: the directory read from the data disk, a class
 // chosen by its number, or an entry deleted from the directory in memory (it reaches the
 // disk with the next save).
-#include <cmath>
 
+#include "common/class_choice.h"
 #include "common/class_list.h"
 #include "common/number_text.h"
 #include "common/screen.h"
-#include "setup/operations.h"
 #include "common/text.h"
+#include "setup/operations.h"
 
 namespace tally::setup {
 
 namespace {
-
-// The entry a typed answer names, 0 when it names none. A fractional value that lies in
-// range is rounded to the nearest entry, halves to even.
-int entry_number(const std::string& answer, int class_count) {
-  const double value = typed_value(answer);
-  if (!(value >= 1 && value <= class_count)) return 0;
-  return static_cast<int>(std::nearbyint(value));
-}
 
 void illegal_entry(Setup& setup) {
   setup.console.foreground(setup.highlight());
@@ -75,7 +67,7 @@ Step<Setup> class_list(Setup& setup) {
       con.print_at(2, 30, "DELETE WHICH CLASS     ? ");
       const std::string which = trimmed(con.read_line());
       if (which == "*") continue;
-      if (const int number = entry_number(which, class_count)) {
+      if (const int number = typed_entry_number(which, class_count)) {
         setup.directory.erase(setup.directory.begin() + (number - 1));
         show_list();
         continue;
@@ -83,7 +75,7 @@ Step<Setup> class_list(Setup& setup) {
       illegal_entry(setup);
       continue;
     }
-    if (const int number = entry_number(answer, class_count)) {
+    if (const int number = typed_entry_number(answer, class_count)) {
       setup.current_class = number;
       return {&class_load};
     }
